@@ -1,0 +1,3 @@
+#include "TorvekApplication.h"
+
+START_JUCE_APPLICATION (TorvekApplication)

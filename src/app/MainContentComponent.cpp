@@ -1,0 +1,111 @@
+#include "MainContentComponent.h"
+
+#include "PanelLayout.h"
+
+MainContentComponent::MainContentComponent()
+{
+    setLookAndFeel (&lookAndFeel);
+
+    menuBar.setModel (this);
+    addAndMakeVisible (menuBar);
+
+    setStartUpSize();
+
+    setWantsKeyboardFocus (true);
+    startTimer (1000);
+}
+
+MainContentComponent::~MainContentComponent()
+{
+    stepClipboard.clear();
+    setLookAndFeel (nullptr);
+    menuBar.setModel (nullptr);
+    stopTimer();
+}
+
+void MainContentComponent::setStartUpSize()
+{
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+    {
+        const auto area = (display->userArea.toFloat() * 0.75f).getSmallestIntegerContainer();
+        setSize (area.getWidth(), area.getHeight());
+    }
+}
+
+//==============================================================================
+void MainContentComponent::resized()
+{
+    const auto layout = PanelLayout::compute (getWidth(), getHeight(),
+                                              juce::LookAndFeel::getDefaultLookAndFeel().getDefaultMenuBarHeight());
+    menuBar.setBounds (layout.menuBar);
+
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
+void MainContentComponent::timerCallback()
+{
+    // A one-shot: by now the window is on screen and can take the focus.
+    if (isShowing())
+        grabKeyboardFocus();
+
+    stopTimer();
+}
+
+bool MainContentComponent::keyPressed (const juce::KeyPress& key)
+{
+    const auto command = juce::ModifierKeys::commandModifier;
+
+    if (key == juce::KeyPress (juce::KeyPress::leftKey))
+        controller.previousStep();
+    else if (key == juce::KeyPress ('c', command, 0))
+        copyStep();
+    else if (key == juce::KeyPress ('v', command, 0))
+        pasteStep();
+    else if (key == juce::KeyPress ('x', command | juce::ModifierKeys::shiftModifier, 0))
+        toggleExperimentalMenu();
+
+    // Keys stop here, and the focus comes back, so the arrows keep working after a click on a panel.
+    grabKeyboardFocus();
+    return true;
+}
+
+void MainContentComponent::copyStep()
+{
+    stepClipboard = controller.getStepSlices (controller.getCurrentSequence(), controller.getCurrentStep());
+}
+
+void MainContentComponent::pasteStep()
+{
+    if (! stepClipboard.isEmpty())
+        controller.setCurrentStepSlices (SliceIds (stepClipboard));
+}
+
+void MainContentComponent::toggleExperimentalMenu()
+{
+    experimentalMenuShown = ! experimentalMenuShown;
+    menuBar.menuBarItemsChanged (this);
+}
+
+//==============================================================================
+juce::StringArray MainContentComponent::getMenuBarNames()
+{
+    juce::StringArray names { "File", "Edit" };
+
+    if (experimentalMenuShown)
+        names.add ("Experimental");
+
+    return names;
+}
+
+juce::PopupMenu MainContentComponent::getMenuForIndex (int topLevelMenuIndex, const juce::String&)
+{
+    juce::PopupMenu menu;
+
+    if (topLevelMenuIndex == 2 && experimentalMenuShown)
+        menu.addItem (1, "I'm sorry Mario, but our princess is in another castle", false);
+
+    return menu;
+}
+
+void MainContentComponent::menuItemSelected (int, int) {}

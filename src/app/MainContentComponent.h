@@ -1,0 +1,44 @@
+#pragma once
+
+#include "document/ProjectController.h"
+#include "lookandfeel/FlatLookAndFeel.h"
+
+/** Fills the main window: owns the project controller and every panel, lays the panels out
+    over the canvas, is the menu bar's model and handles the keys no panel takes.
+*/
+class MainContentComponent : public juce::Component,
+                             public juce::MenuBarModel,
+                             private juce::Timer
+{
+public:
+    MainContentComponent();
+    ~MainContentComponent() override;
+
+    ProjectController& getController() noexcept { return controller; }
+    const SliceIds& getStepClipboard() const noexcept { return stepClipboard; }
+
+    void copyStep();
+    void pasteStep();
+
+    //==============================================================================
+    void paint (juce::Graphics&) override {}
+    void resized() override;
+    bool keyPressed (const juce::KeyPress&) override;
+
+    juce::StringArray getMenuBarNames() override;
+    juce::PopupMenu getMenuForIndex (int topLevelMenuIndex, const juce::String& menuName) override;
+    void menuItemSelected (int menuItemID, int topLevelMenuIndex) override;
+
+private:
+    void timerCallback() override;
+    void toggleExperimentalMenu();
+    void setStartUpSize();
+
+    ProjectController controller;
+    SliceIds stepClipboard;
+    juce::MenuBarComponent menuBar;
+    bool experimentalMenuShown = false;
+    FlatLookAndFeel lookAndFeel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
+};

@@ -1,0 +1,87 @@
+#include "DataManager.h"
+
+DataManager::DataManager() = default;
+
+juce::ValueTree DataManager::getOrCreateChild (const juce::Identifier& type)
+{
+    auto child = document.getChildWithName (type);
+
+    if (! child.isValid())
+    {
+        child = juce::ValueTree (type);
+        document.appendChild (child, nullptr);
+    }
+
+    return child;
+}
+
+juce::ValueTree DataManager::getSequence (int index)
+{
+    return findByIndex (getOrCreateChild (IDs::sequences), index);
+}
+
+juce::ValueTree DataManager::getStep (const juce::ValueTree& sequence, int index)
+{
+    return findByIndex (sequence.getChildWithName (IDs::steps), index);
+}
+
+juce::ValueTree DataManager::findByIndex (const juce::ValueTree& parent, int index)
+{
+    // Indices are unique in documents we write; a hand-edited file may repeat one, and then
+    // the later node is the one that counts.
+    juce::ValueTree match;
+
+    for (const auto& child : parent)
+        if ((int) child.getProperty (IDs::index, -1) == index)
+            match = child;
+
+    return match;
+}
+
+void DataManager::prune()
+{
+    auto sequences = getOrCreateChild (IDs::sequences);
+    juce::Array<juce::ValueTree> defaultSequences;
+
+    for (auto sequence : sequences)
+    {
+        if (! sequence.hasType (IDs::sequence))
+            continue;
+
+        auto steps = sequence.getChildWithName (IDs::steps);
+        pruneSteps (steps);
+
+        if (isDefaultSequence (sequence))
+            defaultSequences.add (sequence);
+    }
+
+    for (auto& sequence : defaultSequences)
+        sequences.removeChild (sequence, nullptr);
+}
+
+void DataManager::pruneSteps (juce::ValueTree& steps)
+{
+    const int last = steps.getProperty (IDs::last, 0);
+    juce::Array<juce::ValueTree> unwanted;
+
+    for (const auto& step : steps)
+        if (step.hasType (IDs::step) && (step.getNumChildren() == 0 || (int) step.getProperty (IDs::index, 0) > last))
+            unwanted.add (step);
+
+    for (auto& step : unwanted)
+        steps.removeChild (step, nullptr);
+}
+
+bool DataManager::isDefaultSequence (const juce::ValueTree& sequence)
+{
+    const auto steps = sequence.getChildWithName (IDs::steps);
+    const int index = sequence.getProperty (IDs::index, 0);
+
+    int stepCount = 0;
+
+    for (const auto& step : steps)
+        stepCount += step.hasType (IDs::step) ? 1 : 0;
+
+    return stepCount == 0 && (int) steps.getProperty (IDs::last, 0) == 15
+           && sequence.getProperty (IDs::name).toString() == "Sequence " + juce::String (index + 1);
+}

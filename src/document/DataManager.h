@@ -1,0 +1,34 @@
+#pragma once
+
+#include "IDs.h"
+
+/** Holds the open document tree and the rules every reader and writer of it follows. */
+class DataManager
+{
+public:
+    DataManager();
+
+    /** The document root, of type "Torvek". */
+    juce::ValueTree& getDocument() noexcept { return document; }
+
+    /** The root's first child of the given type, appended (without undo) when missing. */
+    juce::ValueTree getOrCreateChild (const juce::Identifier& type);
+
+    /** The sequence whose index matches, or an invalid tree. The last match wins. */
+    juce::ValueTree getSequence (int index);
+
+    /** The step of the sequence whose index matches, or an invalid tree. The last match wins. */
+    static juce::ValueTree getStep (const juce::ValueTree& sequence, int index);
+
+    /** Drops empty steps, steps beyond the last one, and sequences that equal the default. */
+    void prune();
+
+private:
+    static juce::ValueTree findByIndex (const juce::ValueTree& parent, int index);
+    static void pruneSteps (juce::ValueTree& steps);
+    static bool isDefaultSequence (const juce::ValueTree& sequence);
+
+    juce::ValueTree document { IDs::Torvek };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DataManager)
+};

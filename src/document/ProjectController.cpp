@@ -1,0 +1,270 @@
+#include "ProjectController.h"
+
+namespace
+{
+    constexpr int maxSequenceIndex = 512;
+    constexpr int maxSelectableStep = 999;
+    constexpr int maxLastStep = 1023;
+    constexpr int defaultLastIndex = 15;
+}
+
+ProjectController::ProjectController() = default;
+
+void ProjectController::registerComponent (UpdateableComponent* component)
+{
+    component->controller = this;
+    registry.add (component);
+}
+
+void ProjectController::notify (void (UpdateableComponent::*hook)())
+{
+    for (auto* component : registry)
+        (component->*hook)();
+}
+
+//==============================================================================
+int ProjectController::getLastSequenceIndex()
+{
+    return dataManager.getOrCreateChild (IDs::sequences).getProperty (IDs::last, defaultLastIndex);
+}
+
+int ProjectController::getLastStepIndex()
+{
+    return dataManager.getSequence (currentSequence)
+        .getChildWithName (IDs::steps)
+        .getProperty (IDs::last, defaultLastIndex);
+}
+
+void ProjectController::selectStep (int index)
+{
+    if (index > maxSelectableStep || index == currentStep)
+        return;
+
+    moveToStep (index);
+}
+
+void ProjectController::moveToStep (int index)
+{
+    currentStep = index;
+
+    if (index <= getLastStepIndex() && currentSequence <= getLastSequenceIndex())
+        notify (&UpdateableComponent::stepChanged);
+    else
+        setCurrentStepSlices ({}); // writing the empty step makes the selection part of the document
+}
+
+void ProjectController::previousStep()
+{
+    selectStep (currentStep - 1 < 0 ? getLastStepIndex() : currentStep - 1);
+}
+
+void ProjectController::nextStep()
+{
+    int next = currentStep + 1;
+
+    if (next > getLastStepIndex())
+    {
+        if (currentStep == 0)
+            return;
+
+        next = 0;
+    }
+    else if (next > maxSelectableStep)
+    {
+        return;
+    }
+
+    moveToStep (next);
+}
+
+void ProjectController::selectSequence (int index)
+{
+    if (index > maxSequenceIndex)
+        return;
+
+    const auto oldStep = currentStep;
+    const auto oldSequence = currentSequence;
+    currentSequence = index;
+
+    if (oldStep != 0)
+    {
+        currentStep = 0;
+
+        if (getLastStepIndex() < 0 || getLastSequenceIndex() < index)
+            setCurrentStepSlices ({});
+        else
+            notify (&UpdateableComponent::stepChanged);
+    }
+    else if (index != oldSequence)
+    {
+        setCurrentStepSlices (getStepSlices (index, 0));
+    }
+}
+
+int ProjectController::previousSequence()
+{
+    selectSequence (currentSequence - 1 < 0 ? getLastSequenceIndex() : currentSequence - 1);
+    return currentSequence;
+}
+
+int ProjectController::nextSequence()
+{
+    selectSequence (getLastSequenceIndex() < currentSequence + 1 ? 0 : currentSequence + 1);
+    return currentSequence;
+}
+
+//==============================================================================
+SliceIds ProjectController::getStepSlices (int sequence, int step)
+{
+    SliceIds ids;
+
+    for (const auto& slice : DataManager::getStep (dataManager.getSequence (sequence), step))
+        ids.add ((juce::int64) slice.getProperty (IDs::uniqueId, 0));
+
+    return ids;
+}
+
+juce::String ProjectController::getSequenceName()
+{
+    return dataManager.getSequence (currentSequence)
+        .getProperty (IDs::name, defaultSequenceName (currentSequence))
+        .toString();
+}
+
+juce::String ProjectController::defaultSequenceName (int index)
+{
+    return "Sequence " + juce::String (index + 1);
+}
+
+//==============================================================================
+void ProjectController::setStepSlices (int sequence, int step, const SliceIds& ids)
+{
+    undoManager.beginNewTransaction ("Set Step");
+
+    auto sequenceNode = dataManager.getSequence (sequence);
+
+    if (! sequenceNode.isValid())
+        sequenceNode = createSequence (sequence, step);
+
+    auto steps = sequenceNode.getOrCreateChildWithName (IDs::steps, &undoManager);
+    auto stepNode = DataManager::getStep (sequenceNode, step);
+
+    if (stepNode.isValid())
+    {
+        stepNode.removeAllChildren (&undoManager);
+    }
+    else
+    {
+        stepNode = juce::ValueTree (IDs::step);
+        stepNode.setProperty (IDs::index, step, nullptr);
+        steps.appendChild (stepNode, &undoManager);
+    }
+
+    if (getLastStepIndex() < step)
+        steps.setProperty (IDs::last, step, &undoManager);
+
+    if (getLastSequenceIndex() < sequence)
+        dataManager.getOrCreateChild (IDs::sequences).setProperty (IDs::last, sequence, &undoManager);
+
+    for (auto id : ids)
+    {
+        juce::ValueTree slice (IDs::slice);
+        slice.setProperty (IDs::uniqueId, id, nullptr);
+        stepNode.appendChild (slice, &undoManager);
+    }
+}
+
+void ProjectController::setCurrentStepSlices (const SliceIds& ids)
+{
+    setStepSlices (currentSequence, currentStep, ids);
+    documentChanged();
+    notify (&UpdateableComponent::stepChanged);
+}
+
+juce::ValueTree ProjectController::createSequence (int sequence, int step)
+{
+    auto sequences = dataManager.getOrCreateChild (IDs::sequences);
+    sequences.setProperty (IDs::last, juce::jmax (getLastSequenceIndex(), defaultLastIndex, sequence), &undoManager);
+
+    juce::ValueTree sequenceNode (IDs::sequence);
+    sequenceNode.setProperty (IDs::index, sequence, nullptr);
+    sequenceNode.setProperty (IDs::name, defaultSequenceName (sequence), nullptr);
+
+    juce::ValueTree steps (IDs::steps);
+    steps.setProperty (IDs::last, step <= defaultLastIndex ? defaultLastIndex : step, nullptr);
+    sequenceNode.appendChild (steps, nullptr);
+
+    sequences.appendChild (sequenceNode, &undoManager);
+    return sequenceNode;
+}
+
+juce::ValueTree ProjectController::getOrCreateCurrentSequence()
+{
+    auto sequenceNode = dataManager.getSequence (currentSequence);
+    return sequenceNode.isValid() ? sequenceNode : createSequence (currentSequence, currentStep);
+}
+
+void ProjectController::setLastStep (int last)
+{
+    if (last < 0 || last > maxLastStep)
+        return;
+
+    undoManager.beginNewTransaction ("Set Steps");
+    getOrCreateCurrentSequence()
+        .getOrCreateChildWithName (IDs::steps, &undoManager)
+        .setProperty (IDs::last, last, &undoManager);
+
+    currentStep = juce::jmin (currentStep, getLastStepIndex());
+
+    documentChanged();
+    notify (&UpdateableComponent::stepChanged);
+}
+
+int ProjectController::addStep()
+{
+    setLastStep (getLastStepIndex() + 1);
+    return getLastStepIndex();
+}
+
+int ProjectController::removeStep()
+{
+    setLastStep (getLastStepIndex() - 1);
+    return getLastStepIndex();
+}
+
+void ProjectController::renameSequence (const juce::String& name)
+{
+    undoManager.beginNewTransaction ("Change Name");
+    getOrCreateCurrentSequence().setProperty (IDs::name, name, &undoManager);
+
+    documentChanged();
+    notify (&UpdateableComponent::gridChanged);
+}
+
+void ProjectController::copyStep (int from, int to, bool multi)
+{
+    const auto distance = std::abs (to - from);
+
+    if (distance == 0)
+        return;
+
+    if (multi)
+    {
+        // The length is read again for every write: a copy can raise it.
+        for (int k = 0; k < getLastStepIndex() + 1; k += distance)
+            setStepSlices (currentSequence, (from + k) % (getLastStepIndex() + 1),
+                           getStepSlices (currentSequence, from));
+    }
+    else
+    {
+        setStepSlices (currentSequence, to, getStepSlices (currentSequence, from));
+    }
+
+    documentChanged();
+    notify (&UpdateableComponent::stepChanged);
+}
+
+void ProjectController::documentChanged()
+{
+    dataManager.prune();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "DataManager.h"
+#include "SliceIds.h"
+#include "UpdateableComponent.h"
+
+/** The one object through which every view reads and changes the open document.
+
+    It keeps the current selection, writes every edit into the tree inside a named undo
+    transaction, runs the after-edit pass and tells the registered views what changed.
+*/
+class ProjectController
+{
+public:
+    ProjectController();
+
+    //==============================================================================
+    /** Hands the component this controller and adds it to the views that get told of changes. */
+    void registerComponent (UpdateableComponent* component);
+
+    DataManager& getDataManager() noexcept { return dataManager; }
+    juce::UndoManager& getUndoManager() noexcept { return undoManager; }
+
+    //==============================================================================
+    int getCurrentSequence() const noexcept { return currentSequence; }
+    int getCurrentStep() const noexcept { return currentStep; }
+    int getLastSequenceIndex();
+    int getLastStepIndex();
+
+    void selectStep (int index);
+    void previousStep();
+    void nextStep();
+    void selectSequence (int index);
+    int previousSequence();
+    int nextSequence();
+
+    //==============================================================================
+    SliceIds getStepSlices (int sequence, int step);
+    juce::String getSequenceName();
+
+    /** Replaces a step's slices. Callers run documentChanged and notify. */
+    void setStepSlices (int sequence, int step, const SliceIds& ids);
+    void setCurrentStepSlices (const SliceIds& ids);
+    juce::ValueTree createSequence (int sequence, int step);
+    void setLastStep (int last);
+    int addStep();
+    int removeStep();
+    void renameSequence (const juce::String& name);
+    void copyStep (int from, int to, bool multi);
+
+    /** The pass run after every edit: pruning and scheduling the save. */
+    void documentChanged();
+
+private:
+    void notify (void (UpdateableComponent::*hook)());
+    void moveToStep (int index);
+    juce::ValueTree getOrCreateCurrentSequence();
+    static juce::String defaultSequenceName (int index);
+
+    DataManager dataManager;
+    int currentSequence = 0;
+    int currentStep = 0;
+    juce::Array<UpdateableComponent*> registry;
+    juce::UndoManager undoManager;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectController)
+};

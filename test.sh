@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Torvek with its tests and runs the whole suite; the GUI
+# tests run under a virtual X display. ./test.sh --sanitize does the same in a separate
+# AddressSanitizer/UndefinedBehaviorSanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+dir=build
+args=()
+if [ "${1:-}" = "--sanitize" ]; then
+    dir=build-sanitize
+    args=(-DTORVEK_SANITIZE=ON)
+    export ASAN_OPTIONS=detect_leaks=0
+    export UBSAN_OPTIONS=print_stacktrace=1
+fi
+
+configure_and_build "$dir" Release "${args[@]}"
+xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
+    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,15 @@
+#include "support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+
+    // No test may touch the real user's documents or settings.
+    TemporaryHome home;
+    juce::ScopedJuceInitialiser_GUI juce;
+
+    return RUN_ALL_TESTS();
+}
