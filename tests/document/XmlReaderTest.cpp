@@ -1,0 +1,39 @@
+#include "document/XmlReader.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    juce::String nested (int depth)
+    {
+        return juce::String::repeatedString ("<a>", depth) + juce::String::repeatedString ("</a>", depth);
+    }
+}
+
+TEST (XmlReaderTest, acceptsOrdinaryXmlAndRefusesWhatIsNot)
+{
+    EXPECT_NE (XmlReader::parse (juce::String ("<root a=\"1\"><child/></root>")), nullptr);
+    EXPECT_EQ (XmlReader::parse (juce::String()), nullptr);
+    EXPECT_EQ (XmlReader::parse (juce::String ("<root><child></root>")), nullptr);
+    EXPECT_EQ (XmlReader::parse (juce::File()), nullptr);
+}
+
+TEST (XmlReaderTest, refusesNestingDeeperThanAnyRealFileWithoutRecursingIntoIt)
+{
+    EXPECT_NE (XmlReader::parse (nested (XmlReader::maxDepth)), nullptr);
+    EXPECT_EQ (XmlReader::parse (nested (XmlReader::maxDepth + 1)), nullptr);
+    EXPECT_EQ (XmlReader::parse (nested (1000000)), nullptr);
+
+    // Unclosed starts count as well.
+    EXPECT_EQ (XmlReader::parse (juce::String::repeatedString ("<a>", 1000000)), nullptr);
+}
+
+TEST (XmlReaderTest, depthIgnoresEmptyElementsCommentsCdataAndAttributeText)
+{
+    const auto flat = "<?xml version=\"1.0\"?><!DOCTYPE r><r>"
+                      + juce::String::repeatedString ("<e a=\"x>y\" b='<c>'/><!-- <a><a> --><![CDATA[<a><a>]]>", 5000)
+                      + "</r>";
+
+    EXPECT_TRUE (XmlReader::isNestingAcceptable (flat));
+    EXPECT_NE (XmlReader::parse (flat), nullptr);
+}
