@@ -1,0 +1,106 @@
+#include "app/MainContentComponent.h"
+
+#include "support/JucePrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    struct StepCounter : public UpdateableComponent
+    {
+        void stepChanged() override { ++count; }
+        int count = 0;
+    };
+
+    struct MainContentComponentTest : public ::testing::Test
+    {
+        MainContentComponentTest() { content.getController().registerComponent (&steps); }
+
+        bool press (const juce::KeyPress& key) { return content.keyPressed (key); }
+
+        static juce::KeyPress ctrl (char key, int extraModifiers = 0)
+        {
+            return juce::KeyPress (key, juce::ModifierKeys::commandModifier | extraModifiers, 0);
+        }
+
+        MainContentComponent content;
+        ProjectController& controller = content.getController();
+        StepCounter steps;
+    };
+}
+
+TEST_F (MainContentComponentTest, leftArrowStepsBackAndWrapsToTheLastStep)
+{
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::leftKey)));
+    EXPECT_EQ (controller.getCurrentStep(), 15);
+
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::leftKey)));
+    EXPECT_EQ (controller.getCurrentStep(), 14);
+
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_EQ (controller.getCurrentStep(), 14) << "only without modifiers";
+}
+
+TEST_F (MainContentComponentTest, copyAndPasteCarryAStepToAnother)
+{
+    EXPECT_TRUE (press (ctrl ('v')));
+    EXPECT_EQ (steps.count, 0) << "nothing copied yet";
+
+    controller.setCurrentStepSlices ({ 3, 1, 2 });
+    EXPECT_TRUE (press (ctrl ('C')));
+    EXPECT_EQ (content.getStepClipboard(), SliceIds ({ 3, 1, 2 }));
+
+    controller.selectStep (4);
+    EXPECT_TRUE (press (ctrl ('V')));
+    EXPECT_EQ (controller.getStepSlices (0, 4), SliceIds ({ 3, 1, 2 }));
+
+    controller.selectStep (9);
+    press (ctrl ('c'));
+    const auto before = steps.count;
+    press (ctrl ('v'));
+    EXPECT_EQ (steps.count, before) << "an empty step on the clipboard pastes nothing";
+}
+
+TEST_F (MainContentComponentTest, ctrlShiftXShowsAndHidesTheExperimentalMenu)
+{
+    EXPECT_EQ (content.getMenuBarNames(), juce::StringArray ({ "File", "Edit" }));
+
+    press (ctrl ('x', juce::ModifierKeys::shiftModifier));
+    EXPECT_EQ (content.getMenuBarNames(), juce::StringArray ({ "File", "Edit", "Experimental" }));
+    const auto menu = content.getMenuForIndex (2, "Experimental");
+    EXPECT_EQ (menu.getNumItems(), 1);
+
+    press (ctrl ('x', juce::ModifierKeys::shiftModifier));
+    EXPECT_EQ (content.getMenuBarNames(), juce::StringArray ({ "File", "Edit" }));
+
+    press (ctrl ('x'));
+    EXPECT_EQ (content.getMenuBarNames().size(), 2) << "the modifiers must match exactly";
+}
+
+TEST_F (MainContentComponentTest, everyKeyIsTakenAndLeavesTheFocusOnTheContent)
+{
+    juce::Component window;
+    window.setBounds (0, 0, 800, 600);
+    window.addAndMakeVisible (content);
+    window.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+    window.setVisible (true);
+
+    juce::TextEditor other;
+    window.addAndMakeVisible (other);
+    other.grabKeyboardFocus();
+
+    EXPECT_TRUE (press (juce::KeyPress ('q')));
+    EXPECT_TRUE (content.hasKeyboardFocus (false));
+    EXPECT_EQ (steps.count, 0);
+
+    other.grabKeyboardFocus();
+    content.setSize (640, 480);
+    EXPECT_TRUE (content.hasKeyboardFocus (false)) << "a resize takes the focus back";
+}
+
+TEST_F (MainContentComponentTest, startsAtThreeQuartersOfTheMainDisplay)
+{
+    const auto area = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    EXPECT_EQ (content.getWidth(), (int) std::ceil (area.getWidth() * 0.75));
+    EXPECT_EQ (content.getHeight(), (int) std::ceil (area.getHeight() * 0.75));
+}
