@@ -4,7 +4,7 @@
 int main (int argc, char** argv)
 {
     // As on the desktop: the framework's X error handlers, not Xlib's fatal default.
-    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
     juce::ScopedJuceInitialiser_GUI juce;
 
     benchmark::Initialize (&argc, argv);

@@ -33,14 +33,17 @@ public:
 
         shown.push_back (record);
 
+        auto answer = -1;
+
+        if (! answers.empty())
+        {
+            answer = answers.front();
+            answers.pop_front();
+        }
+
         if (onShow != nullptr)
             onShow (dialog);
 
-        if (answers.empty())
-            return -1;
-
-        const auto answer = answers.front();
-        answers.pop_front();
         return answer;
     }
 
