@@ -24,7 +24,7 @@ public:
 private:
     void updateBounds();
 
-    juce::Point<int> unionSize;
+    juce::Point<int> unionSize, childOffset;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CanvasContainer)
 };

@@ -20,7 +20,10 @@ ZoomValueComponent::ZoomValueComponent()
 
 void ZoomValueComponent::setZoom (float scale)
 {
-    editor.setText (juce::String ((int) (scale * 100.0f)) + "%");
+    // The scale comes out of float matrix arithmetic, so a typed 105 % can come back as
+    // 104.99999 %; the small allowance keeps such a value from losing a whole percent.
+    const auto percent = (double) scale * 100.0 * (1.0 + 1.0e-6);
+    editor.setText (juce::String ((int) percent) + "%");
 }
 
 void ZoomValueComponent::valueTyped (const juce::String& text)

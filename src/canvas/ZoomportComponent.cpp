@@ -11,8 +11,8 @@ namespace
 
     bool isInvertible (const juce::AffineTransform& transform)
     {
-        const auto determinant = transform.getDeterminant();
-        return determinant != 0.0f && std::isfinite (determinant) && std::isfinite (transform.getTranslationX())
+        // A subnormal determinant is already too coarse to invert reliably.
+        return std::isnormal (transform.getDeterminant()) && std::isfinite (transform.getTranslationX())
                && std::isfinite (transform.getTranslationY());
     }
 }
