@@ -6,10 +6,29 @@ MainContentComponent::MainContentComponent()
 {
     setLookAndFeel (&lookAndFeel);
 
+    // The preview and the factory grid, once created and registered, go into the canvas here.
+    auto canvasContainer = std::make_unique<CanvasContainer>();
+    canvas = canvasContainer.get();
+
+    // The zoomport goes in first so that every other panel floats over the canvas. It is the last
+    // key listener added, so it sees the keys first.
+    zoomport = std::make_unique<ZoomportComponent>();
+    addAndMakeVisible (*zoomport);
+    zoomport->setContent (std::move (canvasContainer));
+    addKeyListener (zoomport.get());
+
+    zoomControl = std::make_unique<ZoomControlComponent> (*zoomport);
+    addAndMakeVisible (*zoomControl);
+
+    // The sequencer, the stage browser's outline and the factory view follow here.
+
     menuBar.setModel (this);
     addAndMakeVisible (menuBar);
 
     setStartUpSize();
+
+    // Linking the output setup comes here; the canvas then fits the window it has by now.
+    zoomport->fitToView (1.0f);
 
     setWantsKeyboardFocus (true);
     startTimer (1000);
@@ -19,6 +38,7 @@ MainContentComponent::~MainContentComponent()
 {
     stepClipboard.clear();
     setLookAndFeel (nullptr);
+    removeKeyListener (zoomport.get());
     menuBar.setModel (nullptr);
     stopTimer();
 }
@@ -38,6 +58,8 @@ void MainContentComponent::resized()
     const auto layout = PanelLayout::compute (getWidth(), getHeight(),
                                               juce::LookAndFeel::getDefaultLookAndFeel().getDefaultMenuBarHeight());
     menuBar.setBounds (layout.menuBar);
+    zoomControl->setBounds (layout.zoomControl);
+    zoomport->setBounds (layout.zoomport);
 
     if (isShowing())
         grabKeyboardFocus();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "canvas/CanvasContainer.h"
+#include "canvas/ZoomControlComponent.h"
+#include "canvas/ZoomportComponent.h"
 #include "document/ProjectController.h"
 #include "lookandfeel/FlatLookAndFeel.h"
 
@@ -16,6 +19,9 @@ public:
 
     ProjectController& getController() noexcept { return controller; }
     const SliceIds& getStepClipboard() const noexcept { return stepClipboard; }
+    ZoomportComponent& getZoomport() noexcept { return *zoomport; }
+    CanvasContainer& getCanvas() noexcept { return *canvas; }
+    ZoomControlComponent& getZoomControl() noexcept { return *zoomControl; }
 
     void copyStep();
     void pasteStep();
@@ -34,9 +40,13 @@ private:
     void toggleExperimentalMenu();
     void setStartUpSize();
 
+    // Members are destroyed in reverse order: the controller outlives every panel.
     ProjectController controller;
     SliceIds stepClipboard;
     juce::MenuBarComponent menuBar;
+    std::unique_ptr<ZoomportComponent> zoomport;
+    CanvasContainer* canvas = nullptr; // owned by the zoomport
+    std::unique_ptr<ZoomControlComponent> zoomControl;
     bool experimentalMenuShown = false;
     FlatLookAndFeel lookAndFeel;
 

@@ -1,0 +1,32 @@
+#include "app/MainContentComponent.h"
+#include "app/PanelLayout.h"
+#include "support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    class MainContentCanvasTest : public testing::Test
+    {
+    protected:
+        TemporaryHome home;
+        MainContentComponent content;
+    };
+}
+
+TEST_F (MainContentCanvasTest, theZoomportFillsTheContentBehindThePanelsAndTheZoomControlFloatsAtItsPlace)
+{
+    for (auto size : { juce::Point<int> (1200, 900), juce::Point<int> (90, 60) })
+    {
+        content.setSize (size.x, size.y);
+
+        EXPECT_EQ (content.getChildComponent (0), &content.getZoomport()) << "the first child lies behind all";
+        EXPECT_EQ (content.getZoomport().getBounds(), content.getLocalBounds());
+        EXPECT_EQ (content.getZoomport().getContent(), &content.getCanvas());
+        EXPECT_TRUE (content.getZoomControl().isVisible());
+
+        const auto layout =
+            PanelLayout::compute (size.x, size.y, juce::LookAndFeel::getDefaultLookAndFeel().getDefaultMenuBarHeight());
+        EXPECT_EQ (content.getZoomControl().getBounds(), layout.zoomControl);
+    }
+}
