@@ -14,7 +14,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     dir=build-sanitize
     args=(-DTORVEK_SANITIZE=ON)
     export ASAN_OPTIONS=detect_leaks=0
-    export UBSAN_OPTIONS=print_stacktrace=1
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp"
 fi
 
 configure_and_build "$dir" Release "${args[@]}"

@@ -43,10 +43,11 @@ void FlatTextEditor::commit()
 
     if (text != lastCommittedText)
     {
+        // Remembered first: the owner may answer by showing a text of its own.
+        lastCommittedText = text;
+
         if (onTextCommitted != nullptr)
             onTextCommitted (text);
-
-        lastCommittedText = text;
     }
 
     resetCaret();

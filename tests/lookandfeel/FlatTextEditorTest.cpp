@@ -58,6 +58,19 @@ TEST_F (FlatTextEditorTest, returnCommitsChangedTextOnceAndGivesUpTheFocus)
     EXPECT_EQ (committed.size(), 1) << "unchanged text is not reported again";
 }
 
+TEST_F (FlatTextEditorTest, theOwnerMayAnswerACommitWithATextOfItsOwn)
+{
+    field.onTextCommitted = [this] (const juce::String& text) { field.setText (text + "%"); };
+
+    type ("250");
+    press (juce::KeyPress::returnKey);
+    EXPECT_EQ (field.getText(), "250%");
+
+    type ("9");
+    press (juce::KeyPress::escapeKey);
+    EXPECT_EQ (field.getText(), "250%") << "Escape goes back to what the owner showed";
+}
+
 TEST_F (FlatTextEditorTest, leavingTheFieldCommitsToo)
 {
     type ("left");
