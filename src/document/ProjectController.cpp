@@ -267,4 +267,5 @@ void ProjectController::copyStep (int from, int to, bool multi)
 void ProjectController::documentChanged()
 {
     dataManager.prune();
+    dataManager.scheduleSave();
 }
