@@ -21,10 +21,10 @@ namespace
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append (new EmptyHomeForEachTest());
 
     // No test may touch the real user's documents or settings.
     TemporaryHome home;
-    testing::UnitTest::GetInstance()->listeners().Append (new EmptyHomeForEachTest());
 
     // Behave as the program does on the desktop: the framework then installs its own X error
     // handlers instead of letting Xlib end the process over a missing window-manager atom.
