@@ -114,5 +114,6 @@ void AchievementTracker::save (const Achievement& achievement)
     entry->setAttribute (triggeredAttribute, achievement.triggered ? "1" : "0");
     entry->setAttribute (titleAttribute, achievement.title);
 
-    XmlWriter::write (*store, file);
+    // Rewritten at every counted event, which may be every click: not worth waiting for the disk.
+    XmlWriter::write (*store, file, XmlWriter::Durability::leaveToSystem);
 }

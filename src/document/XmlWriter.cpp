@@ -1,6 +1,6 @@
 #include "XmlWriter.h"
 
-bool XmlWriter::write (const juce::XmlElement& element, const juce::File& file)
+bool XmlWriter::write (const juce::XmlElement& element, const juce::File& file, Durability durability)
 {
     juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
 
@@ -11,7 +11,9 @@ bool XmlWriter::write (const juce::XmlElement& element, const juce::File& file)
             return false;
 
         element.writeTo (out);
-        out.flush(); // also makes the text durable before the rename
+
+        if (durability == Durability::waitForDisk)
+            out.flush(); // writes the text through to the disk
 
         if (out.getStatus().failed())
             return false;
