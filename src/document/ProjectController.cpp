@@ -9,6 +9,7 @@ namespace
     constexpr int maxLastStep = 1023;
     constexpr int defaultLastIndex = 15;
 
+    constexpr int showingOffLastStep = 62; // counts from 64 steps on
     constexpr double marathonHours = 23.0;
 }
 
@@ -225,7 +226,7 @@ void ProjectController::setLastStep (int last)
 
     documentChanged();
 
-    if (last > 62)
+    if (last > showingOffLastStep)
         countTowards (Achievements::showingOff);
 
     notify (&UpdateableComponent::stepChanged);

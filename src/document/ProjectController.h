@@ -72,7 +72,7 @@ private:
     juce::ValueTree getOrCreateCurrentSequence();
     static juce::String defaultSequenceName (int index);
     void countTowards (const Achievement& achievementTemplate);
-    void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
+    static void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
 
     AchievementTracker achievements;
     DataManager dataManager;
