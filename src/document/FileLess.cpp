@@ -63,8 +63,8 @@ FileLess::FileLess (const juce::String& minimumReadableVersion) : minimumVersion
     }
     else if (documentFile.getSize() > 0)
     {
-        // The last document can't be read by this version, but it is the user's: it stays as
-        // it is, and the empty document gets a file of its own.
+        // The last document can't be read, but what it holds is the user's: it stays as it is,
+        // and the empty document gets a file of its own. (An empty file has nothing to lose.)
         newDocument();
         scheduleSave();
     }
