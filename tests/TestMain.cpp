@@ -3,9 +3,25 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace
+{
+    /** The program keeps its document, preferences and achievements in the home folder and
+        writes them when it shuts down. Each test therefore starts from an empty home, as it
+        does when CTest runs it in a process of its own.
+    */
+    struct EmptyHomeForEachTest : public testing::EmptyTestEventListener
+    {
+        void OnTestStart (const testing::TestInfo&) override { home = std::make_unique<TemporaryHome>(); }
+        void OnTestEnd (const testing::TestInfo&) override { home.reset(); }
+
+        std::unique_ptr<TemporaryHome> home;
+    };
+}
+
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append (new EmptyHomeForEachTest());
 
     // No test may touch the real user's documents or settings.
     TemporaryHome home;

@@ -1,9 +1,10 @@
 #include "DataManager.h"
 
-DataManager::DataManager() = default;
+DataManager::DataManager() : FileLess ("3.0.0") {}
 
 juce::ValueTree DataManager::getOrCreateChild (const juce::Identifier& type)
 {
+    auto& document = getDocument();
     auto child = document.getChildWithName (type);
 
     if (! child.isValid())

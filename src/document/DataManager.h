@@ -1,15 +1,15 @@
 #pragma once
 
-#include "IDs.h"
+#include "FileLess.h"
 
-/** Holds the open document tree and the rules every reader and writer of it follows. */
-class DataManager
+/** Holds the open document with its file, and the rules every reader and writer of the
+    document tree follows.
+*/
+class DataManager : public FileLess
 {
 public:
+    /** Loads the last used document, or starts a new one. */
     DataManager();
-
-    /** The document root, of type "Torvek". */
-    juce::ValueTree& getDocument() noexcept { return document; }
 
     /** The root's first child of the given type, appended (without undo) when missing. */
     juce::ValueTree getOrCreateChild (const juce::Identifier& type);
@@ -27,8 +27,6 @@ private:
     static juce::ValueTree findByIndex (const juce::ValueTree& parent, int index);
     static void pruneSteps (juce::ValueTree& steps);
     static bool isDefaultSequence (const juce::ValueTree& sequence);
-
-    juce::ValueTree document { IDs::Torvek };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DataManager)
 };

@@ -1,14 +1,19 @@
 #include "ProjectController.h"
 
+#include "Clock.h"
+
 namespace
 {
     constexpr int maxSequenceIndex = 512;
     constexpr int maxSelectableStep = 999;
     constexpr int maxLastStep = 1023;
     constexpr int defaultLastIndex = 15;
+
+    constexpr int showingOffLastStep = 62; // counts from 64 steps on
+    constexpr double marathonHours = 23.0;
 }
 
-ProjectController::ProjectController() = default;
+ProjectController::ProjectController() : startUpTime (Clock::getCurrent().getMillisecondsNow()) {}
 
 void ProjectController::registerComponent (UpdateableComponent* component)
 {
@@ -99,6 +104,9 @@ void ProjectController::selectSequence (int index)
     {
         setCurrentStepSlices (getStepSlices (index, 0));
     }
+
+    if (index > defaultLastIndex)
+        countTowards (Achievements::waitTheresMore);
 }
 
 int ProjectController::previousSequence()
@@ -217,12 +225,17 @@ void ProjectController::setLastStep (int last)
     currentStep = juce::jmin (currentStep, getLastStepIndex());
 
     documentChanged();
+
+    if (last > showingOffLastStep)
+        countTowards (Achievements::showingOff);
+
     notify (&UpdateableComponent::stepChanged);
 }
 
 int ProjectController::addStep()
 {
     setLastStep (getLastStepIndex() + 1);
+    countTowards (Achievements::repetitiveStrain);
     return getLastStepIndex();
 }
 
@@ -238,6 +251,10 @@ void ProjectController::renameSequence (const juce::String& name)
     getOrCreateCurrentSequence().setProperty (IDs::name, name, &undoManager);
 
     documentChanged();
+
+    if (name == "BlinkyBlink")
+        countTowards (Achievements::blinkyBlink);
+
     notify (&UpdateableComponent::gridChanged);
 }
 
@@ -254,6 +271,11 @@ void ProjectController::copyStep (int from, int to, bool multi)
         for (int k = 0; k < getLastStepIndex() + 1; k += distance)
             setStepSlices (currentSequence, (from + k) % (getLastStepIndex() + 1),
                            getStepSlices (currentSequence, from));
+
+        if (distance == 3)
+            countTowards (Achievements::waltzingMathilda);
+        else if (distance == 1)
+            countTowards (Achievements::overAndOver);
     }
     else
     {
@@ -264,7 +286,79 @@ void ProjectController::copyStep (int from, int to, bool multi)
     notify (&UpdateableComponent::stepChanged);
 }
 
+void ProjectController::setSliceEnabled (juce::int64 id, bool enabled, bool fromBrowser)
+{
+    for (const auto& screen : dataManager.getDocument().getChildWithName (IDs::screens))
+        setEnabled (screen, id, enabled);
+
+    documentChanged();
+
+    if (enabled && fromBrowser)
+        countTowards (Achievements::ghostbuster);
+
+    notify (&UpdateableComponent::slicesEnabledChanged);
+}
+
+void ProjectController::setScreenEnabled (juce::int64 id, bool enabled)
+{
+    setEnabled (dataManager.getDocument().getChildWithName (IDs::screens), id, enabled);
+
+    documentChanged();
+    notify (&UpdateableComponent::slicesEnabledChanged);
+}
+
+void ProjectController::setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled)
+{
+    // Every child is read as a screen or slice, whatever its type.
+    for (auto child : parent)
+        if ((juce::int64) child.getProperty (IDs::uniqueId, 0) == id)
+            child.setProperty (IDs::enabled, enabled, nullptr);
+}
+
 void ProjectController::documentChanged()
 {
     dataManager.prune();
+
+    int fourStepSequences = 0, sequenceCount = 0;
+
+    for (const auto& sequence : dataManager.getOrCreateChild (IDs::sequences))
+    {
+        if (! sequence.hasType (IDs::sequence))
+            continue;
+
+        ++sequenceCount;
+
+        if ((int) sequence.getChildWithName (IDs::steps).getProperty (IDs::last, 0) == 3)
+            ++fourStepSequences;
+    }
+
+    if (fourStepSequences == 4)
+        countTowards (Achievements::fourToTheFloor);
+
+    if (sequenceCount == 16)
+        countTowards (Achievements::fullHouse);
+
+    dataManager.scheduleSave();
+
+    const auto hoursRunning = (double) (Clock::getCurrent().getMillisecondsNow() - startUpTime) * 0.001 / 3600.0;
+
+    if (hoursRunning > marathonHours)
+        countTowards (Achievements::marathon);
+}
+
+//==============================================================================
+void ProjectController::noteDocumentCreated()
+{
+    countTowards (Achievements::doubleDigits);
+    countTowards (Achievements::tripleDigits);
+}
+
+void ProjectController::noteSaveAsChosen()
+{
+    countTowards (Achievements::trustTheProcess);
+}
+
+void ProjectController::countTowards (const Achievement& achievementTemplate)
+{
+    achievements.progress (achievements.get (achievementTemplate));
 }

@@ -3,6 +3,7 @@
 #include "DataManager.h"
 #include "SliceIds.h"
 #include "UpdateableComponent.h"
+#include "achievements/AchievementTracker.h"
 
 /** The one object through which every view reads and changes the open document.
 
@@ -19,6 +20,7 @@ public:
     void registerComponent (UpdateableComponent* component);
 
     DataManager& getDataManager() noexcept { return dataManager; }
+    AchievementTracker& getAchievementTracker() noexcept { return achievements; }
     juce::UndoManager& getUndoManager() noexcept { return undoManager; }
 
     //==============================================================================
@@ -48,20 +50,37 @@ public:
     void renameSequence (const juce::String& name);
     void copyStep (int from, int to, bool multi);
 
-    /** The pass run after every edit: pruning and scheduling the save. */
+    /** Switches every slice with this id on or off, on all screens. Not recorded for undo. */
+    void setSliceEnabled (juce::int64 id, bool enabled, bool fromBrowser);
+
+    /** Switches every screen with this id on or off. Not recorded for undo. */
+    void setScreenEnabled (juce::int64 id, bool enabled);
+
+    /** The pass run after every edit: pruning, achievement checks and scheduling the save. */
     void documentChanged();
+
+    //==============================================================================
+    /** Counts a document started with the New command. */
+    void noteDocumentCreated();
+
+    /** Counts a choice of the Save as command, made before its file chooser opens. */
+    void noteSaveAsChosen();
 
 private:
     void notify (void (UpdateableComponent::*hook)());
     void moveToStep (int index);
     juce::ValueTree getOrCreateCurrentSequence();
     static juce::String defaultSequenceName (int index);
+    void countTowards (const Achievement& achievementTemplate);
+    static void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
 
+    AchievementTracker achievements;
     DataManager dataManager;
     int currentSequence = 0;
     int currentStep = 0;
     juce::Array<UpdateableComponent*> registry;
     juce::UndoManager undoManager;
+    const juce::int64 startUpTime;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectController)
 };

@@ -1,0 +1,126 @@
+#include "achievements/AchievementTracker.h"
+#include "document/DataManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace
+{
+    /** Points HOME at an empty temporary folder while it exists, so that the program folder,
+        the preferences and the achievement store of the benchmarks are their own.
+    */
+    class ScopedEmptyHome
+    {
+    public:
+        ScopedEmptyHome() : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {}))
+        {
+            folder.getFile().createDirectory();
+            setHome (folder.getFile().getFullPathName());
+        }
+
+        ~ScopedEmptyHome()
+        {
+            setHome (previous);
+            folder.getFile().deleteRecursively();
+        }
+
+    private:
+        static void setHome (const juce::String& path)
+        {
+#if JUCE_WINDOWS
+            ::_putenv_s ("HOME", path.toRawUTF8());
+#else
+            ::setenv ("HOME", path.toRawUTF8(), 1);
+#endif
+        }
+
+        juce::TemporaryFile folder { "bench-home" };
+        juce::String previous;
+    };
+
+    constexpr int size = 64;
+
+    /** 64 sequences of 64 steps, each step lighting 64 slices with host-sized ids. */
+    void fill (DataManager& data)
+    {
+        auto sequences = data.getOrCreateChild (IDs::sequences);
+        sequences.setProperty (IDs::last, size - 1, nullptr);
+
+        for (int s = 0; s < size; ++s)
+        {
+            juce::ValueTree sequence (IDs::sequence);
+            sequence.setProperty (IDs::index, s, nullptr);
+            sequence.setProperty (IDs::name, "Sequence " + juce::String (s + 1), nullptr);
+
+            juce::ValueTree steps (IDs::steps);
+            steps.setProperty (IDs::last, size - 1, nullptr);
+
+            for (int t = 0; t < size; ++t)
+            {
+                juce::ValueTree step (IDs::step);
+                step.setProperty (IDs::index, t, nullptr);
+
+                for (int i = 0; i < size; ++i)
+                {
+                    juce::ValueTree slice (IDs::slice);
+                    slice.setProperty (IDs::uniqueId, (juce::int64) 1612345678901 + (s + t + i) % size, nullptr);
+                    step.appendChild (slice, nullptr);
+                }
+
+                steps.appendChild (step, nullptr);
+            }
+
+            sequence.appendChild (steps, nullptr);
+            sequences.appendChild (sequence, nullptr);
+        }
+    }
+
+    /** The automatic save as the program runs it: the document, then the preferences. */
+    void autosave (benchmark::State& state)
+    {
+        ScopedEmptyHome home;
+        DataManager data;
+        fill (data);
+
+        for (auto _ : state)
+        {
+            data.scheduleSave();
+            data.timerCallback();
+        }
+
+        state.counters["bytes"] = (double) data.getDocumentFile().getSize();
+    }
+
+    /** The same tree written the framework's way, in place of the automatic save. */
+    void autosaveWithFrameworkWriter (benchmark::State& state)
+    {
+        ScopedEmptyHome home;
+        DataManager data;
+        fill (data);
+        data.stopTimer();
+
+        for (auto _ : state)
+            data.getDocument().createXml()->writeTo (data.getDocumentFile());
+    }
+
+    /** One counted event of an achievement that is still locked: the store is read and rewritten. */
+    void achievementStorePerEvent (benchmark::State& state)
+    {
+        ScopedEmptyHome home;
+        AchievementTracker tracker;
+        auto& looper = tracker.get (Achievements::looper);
+
+        for (auto _ : state)
+        {
+            if (looper.count >= looper.threshold)
+                looper.count = 0;
+
+            tracker.progress (looper);
+        }
+    }
+}
+
+BENCHMARK (autosave)->Unit (benchmark::kMillisecond);
+BENCHMARK (autosaveWithFrameworkWriter)->Unit (benchmark::kMillisecond);
+BENCHMARK (achievementStorePerEvent)->Unit (benchmark::kMicrosecond);

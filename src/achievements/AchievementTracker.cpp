@@ -1,0 +1,119 @@
+#include "AchievementTracker.h"
+
+#include "document/XmlReader.h"
+#include "document/XmlWriter.h"
+
+#include <ProductInfo.h>
+
+namespace
+{
+    // Names in the store file.
+    const juce::String rootTag ("achievements");
+    const juce::String entryTag ("achievement");
+    const juce::Identifier idAttribute ("id");
+    const juce::Identifier countAttribute ("count");
+    const juce::Identifier triggeredAttribute ("triggered");
+    const juce::Identifier titleAttribute ("title");
+}
+
+AchievementTracker::AchievementTracker()
+{
+    load();
+}
+
+AchievementTracker::~AchievementTracker() = default;
+
+juce::File AchievementTracker::getStoreFile()
+{
+    const auto file = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                          .getChildFile (ProductInfo::name)
+                          .getChildFile ("achievements.xml");
+
+    if (! file.exists())
+        file.create();
+
+    return file;
+}
+
+void AchievementTracker::load()
+{
+    const auto store = XmlReader::parse (getStoreFile());
+
+    if (store == nullptr)
+        return;
+
+    for (const auto* entry : store->getChildIterator())
+    {
+        if (auto achievement = Achievements::findTemplate (entry->getIntAttribute (idAttribute)))
+        {
+            achievement->triggered = entry->getBoolAttribute (triggeredAttribute);
+            achievement->count = achievement->perSession ? 0 : entry->getIntAttribute (countAttribute);
+            achievements.add (new Achievement (*achievement));
+        }
+    }
+}
+
+Achievement& AchievementTracker::get (const Achievement& achievementTemplate)
+{
+    for (auto* achievement : achievements)
+        if (achievement->id == achievementTemplate.id)
+            return *achievement;
+
+    return *achievements.add (new Achievement (achievementTemplate));
+}
+
+void AchievementTracker::progress (Achievement& achievement)
+{
+    if (achievement.triggered)
+        return;
+
+    if (achievement.count < achievement.threshold)
+        ++achievement.count;
+    else if (announce (achievement))
+        achievement.triggered = true;
+    else
+        return; // no window to show the banner in: the next event tries again
+
+    save (achievement);
+}
+
+bool AchievementTracker::announce (const Achievement& achievement)
+{
+    auto banner = std::make_unique<AchievementComponent> (achievement.title, achievement.description);
+
+    if (! banner->isOnWindow())
+        return false;
+
+    banner->onFinished = [this, shown = banner.get()] { banners.removeObject (shown); };
+    banners.add (banner.release());
+    return true;
+}
+
+void AchievementTracker::save (const Achievement& achievement)
+{
+    const auto file = getStoreFile();
+    auto store = XmlReader::parse (file);
+
+    if (store == nullptr)
+        store = std::make_unique<juce::XmlElement> (rootTag);
+
+    // Entries of achievements this version doesn't know stay as they are.
+    juce::XmlElement* entry = nullptr;
+
+    for (auto* child : store->getChildIterator())
+        if (child->getIntAttribute (idAttribute) == achievement.id)
+            entry = child;
+
+    if (entry == nullptr)
+    {
+        entry = store->createNewChildElement (entryTag);
+        entry->setAttribute (idAttribute, juce::String (achievement.id));
+    }
+
+    entry->setAttribute (countAttribute, achievement.count);
+    entry->setAttribute (triggeredAttribute, achievement.triggered ? "1" : "0");
+    entry->setAttribute (titleAttribute, achievement.title);
+
+    // Rewritten at every counted event, which may be every click: not worth waiting for the disk.
+    XmlWriter::write (*store, file, XmlWriter::Durability::leaveToSystem);
+}
