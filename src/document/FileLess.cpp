@@ -258,8 +258,9 @@ void FileLess::saveDocumentAs()
     if (! chosen.has_value() || chosen->getFullPathName().isEmpty())
         return;
 
-    if (! chosen->existsAsFile())
-        chosen->create();
+    // A place where no file can be made would swallow every later save: keep the current file.
+    if (! chosen->existsAsFile() && chosen->create().failed())
+        return;
 
     documentFile = *chosen;
     scheduleSave();

@@ -251,3 +251,16 @@ TEST_F (DocumentCommandsTest, saveAsCreatesTheFileAtOnceAndFillsItOnTheNextSave)
     EXPECT_EQ (lastUsedPath(), chosen.getFullPathName());
     EXPECT_EQ (show.loadFileAsString(), showText);
 }
+
+TEST_F (DocumentCommandsTest, saveAsWhereNoFileCanBeMadeKeepsTheCurrentFile)
+{
+    const auto show = startWithShow();
+    const auto blocker = programFolder().getChildFile ("Blocked");
+    blocker.replaceWithText ("a file, not a folder");
+    ScriptedFileDialogs dialogs ({ blocker.getChildFile ("Chosen.xml") });
+
+    DataManager data;
+    data.saveDocumentAs();
+
+    EXPECT_EQ (data.getDocumentFile(), show);
+}
