@@ -12,7 +12,8 @@ dir=build
 args=()
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build-sanitize
-    args=(-DTORVEK_SANITIZE=ON)
+    # -O1 keeps the instrumented framework sources quick to compile and the reports exact.
+    args=(-DTORVEK_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG")
     export ASAN_OPTIONS=detect_leaks=0
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/scripts/ubsan.supp"
 fi
