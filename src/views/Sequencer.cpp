@@ -223,7 +223,8 @@ void Sequencer::showSequenceNumber()
 
 void Sequencer::showLength()
 {
-    lengthField.setText (juce::String (controller->getLastStepIndex() + 1));
+    // Wide enough for whatever length a hand-edited document claims.
+    lengthField.setText (juce::String ((juce::int64) controller->getLastStepIndex() + 1));
 }
 
 void Sequencer::scrollToCurrentStep()

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
     using Rect = juce::Rectangle<int>;
@@ -245,6 +247,39 @@ TEST_F (SequencerTest, theLengthFieldSetsTheLengthAndAlwaysShowsTheOneInForce)
     }
 
     EXPECT_EQ (countOf (Achievements::repetitiveStrain), 0) << "only the plus button counts";
+}
+
+TEST_F (SequencerTest, aHandEditedLengthShowsAsStoredWithoutBreakingThePanel)
+{
+    struct StoredCase
+    {
+        juce::var last;
+        const char* shown;
+        int cells;
+    };
+
+    const StoredCase cases[] = {
+        { std::numeric_limits<int>::max(), "2147483648", 1024 },
+        { std::numeric_limits<int>::min(), "-2147483647", 0 },
+        { -1, "0", 0 },
+        { "lots", "1", 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.last.toString());
+        auto sequence = controller.createSequence (0, 0);
+        sequence.getChildWithName (IDs::steps).setProperty (IDs::last, c.last, nullptr);
+        sequencer.stepChanged();
+        deliverMessages();
+
+        EXPECT_EQ (sequencer.getLengthField().getText(), c.shown);
+        EXPECT_EQ (sequencer.getStepper().getNumCells(), c.cells);
+        EXPECT_GE (sequencer.getStepper().getCellSize(), 40);
+
+        sequencer.timerCallback();
+        controller.getDataManager().getOrCreateChild (IDs::sequences).removeAllChildren (nullptr);
+    }
 }
 
 TEST_F (SequencerTest, nextAndPreviousWrapRoundTheSequences)
