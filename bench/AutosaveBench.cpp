@@ -1,44 +1,11 @@
+#include "ScopedEmptyHome.h"
 #include "achievements/AchievementTracker.h"
 #include "document/DataManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace
 {
-    /** Points HOME at an empty temporary folder while it exists, so that the program folder,
-        the preferences and the achievement store of the benchmarks are their own.
-    */
-    class ScopedEmptyHome
-    {
-    public:
-        ScopedEmptyHome() : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {}))
-        {
-            folder.getFile().createDirectory();
-            setHome (folder.getFile().getFullPathName());
-        }
-
-        ~ScopedEmptyHome()
-        {
-            setHome (previous);
-            folder.getFile().deleteRecursively();
-        }
-
-    private:
-        static void setHome (const juce::String& path)
-        {
-#if JUCE_WINDOWS
-            ::_putenv_s ("HOME", path.toRawUTF8());
-#else
-            ::setenv ("HOME", path.toRawUTF8(), 1);
-#endif
-        }
-
-        juce::TemporaryFile folder { "bench-home" };
-        juce::String previous;
-    };
-
     constexpr int size = 64;
 
     /** 64 sequences of 64 steps, each step lighting 64 slices with host-sized ids. */

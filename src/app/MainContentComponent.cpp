@@ -20,14 +20,22 @@ MainContentComponent::MainContentComponent()
     zoomControl = std::make_unique<ZoomControlComponent> (*zoomport);
     addAndMakeVisible (*zoomControl);
 
-    // The sequencer, the stage browser's outline and the factory view follow here.
+    // Views are told of changes in the order they register: the sequencer after the preview
+    // and the grid.
+    sequencer = std::make_unique<Sequencer>();
+    addAndMakeVisible (*sequencer);
+    controller.registerComponent (sequencer.get());
+
+    // The stage browser's outline and the factory view follow here.
 
     menuBar.setModel (this);
     addAndMakeVisible (menuBar);
 
     setStartUpSize();
 
-    // Linking the output setup comes here; the canvas then fits the window it has by now.
+    // Linking the output setup comes here and tells every view of the loaded document; until it
+    // does, the sequencer is told directly. The canvas then fits the window it has by now.
+    sequencer->stepChanged();
     zoomport->fitToView (1.0f);
 
     setWantsKeyboardFocus (true);
@@ -59,6 +67,7 @@ void MainContentComponent::resized()
                                               juce::LookAndFeel::getDefaultLookAndFeel().getDefaultMenuBarHeight());
     menuBar.setBounds (layout.menuBar);
     zoomControl->setBounds (layout.zoomControl);
+    sequencer->setBounds (layout.sequencer);
     zoomport->setBounds (layout.zoomport);
 
     if (isShowing())
@@ -80,6 +89,8 @@ bool MainContentComponent::keyPressed (const juce::KeyPress& key)
 
     if (key == juce::KeyPress (juce::KeyPress::leftKey))
         controller.previousStep();
+    else if (key == juce::KeyPress (juce::KeyPress::rightKey))
+        sequencer->stepForward();
     else if (key == juce::KeyPress ('c', command, 0))
         copyStep();
     else if (key == juce::KeyPress ('v', command, 0))

@@ -5,6 +5,7 @@
 #include "canvas/ZoomportComponent.h"
 #include "document/ProjectController.h"
 #include "lookandfeel/FlatLookAndFeel.h"
+#include "views/Sequencer.h"
 
 /** Fills the main window: owns the project controller and every panel, lays the panels out
     over the canvas, is the menu bar's model and handles the keys no panel takes.
@@ -22,6 +23,7 @@ public:
     ZoomportComponent& getZoomport() noexcept { return *zoomport; }
     CanvasContainer& getCanvas() noexcept { return *canvas; }
     ZoomControlComponent& getZoomControl() noexcept { return *zoomControl; }
+    Sequencer& getSequencer() noexcept { return *sequencer; }
 
     void copyStep();
     void pasteStep();
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<ZoomportComponent> zoomport;
     CanvasContainer* canvas = nullptr; // owned by the zoomport
     std::unique_ptr<ZoomControlComponent> zoomControl;
+    std::unique_ptr<Sequencer> sequencer;
     bool experimentalMenuShown = false;
     FlatLookAndFeel lookAndFeel;
 

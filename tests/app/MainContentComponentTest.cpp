@@ -1,4 +1,5 @@
 #include "app/MainContentComponent.h"
+#include "app/PanelLayout.h"
 
 #include "support/JucePrinters.h"
 
@@ -39,6 +40,39 @@ TEST_F (MainContentComponentTest, leftArrowStepsBackAndWrapsToTheLastStep)
 
     EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_EQ (controller.getCurrentStep(), 14) << "only without modifiers";
+}
+
+TEST_F (MainContentComponentTest, rightArrowStepsForwardAndWrapsToTheFirstStep)
+{
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::rightKey)));
+    EXPECT_EQ (controller.getCurrentStep(), 1);
+
+    controller.selectStep (15);
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::rightKey)));
+    EXPECT_EQ (controller.getCurrentStep(), 0);
+
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_EQ (controller.getCurrentStep(), 0) << "only without modifiers";
+}
+
+TEST_F (MainContentComponentTest, theSequencerSitsAtTheBottomAndShowsTheDocument)
+{
+    auto& sequencer = content.getSequencer();
+    EXPECT_TRUE (sequencer.isVisible());
+    EXPECT_EQ (sequencer.getParentComponent(), &content);
+    EXPECT_EQ (sequencer.getCopyGuide().getParentComponent(), &content);
+    EXPECT_EQ (sequencer.getStepper().getNumCells(), 16);
+
+    for (auto size : { juce::Point<int> (1200, 900), juce::Point<int> (90, 60) })
+    {
+        content.setSize (size.x, size.y);
+        const auto layout =
+            PanelLayout::compute (size.x, size.y, juce::LookAndFeel::getDefaultLookAndFeel().getDefaultMenuBarHeight());
+        EXPECT_EQ (sequencer.getBounds(), layout.sequencer);
+    }
+
+    controller.setLastStep (7);
+    EXPECT_EQ (sequencer.getLengthField().getText(), "8") << "it is told of changes";
 }
 
 TEST_F (MainContentComponentTest, copyAndPasteCarryAStepToAnother)
