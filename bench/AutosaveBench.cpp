@@ -1,6 +1,6 @@
-#include "ScopedEmptyHome.h"
 #include "achievements/AchievementTracker.h"
 #include "document/DataManager.h"
+#include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +46,7 @@ namespace
     /** The automatic save as the program runs it: the document, then the preferences. */
     void autosave (benchmark::State& state)
     {
-        ScopedEmptyHome home;
+        TemporaryHome home;
         DataManager data;
         fill (data);
 
@@ -62,7 +62,7 @@ namespace
     /** The same tree written the framework's way, in place of the automatic save. */
     void autosaveWithFrameworkWriter (benchmark::State& state)
     {
-        ScopedEmptyHome home;
+        TemporaryHome home;
         DataManager data;
         fill (data);
         data.stopTimer();
@@ -74,7 +74,7 @@ namespace
     /** One counted event of an achievement that is still locked: the store is read and rewritten. */
     void achievementStorePerEvent (benchmark::State& state)
     {
-        ScopedEmptyHome home;
+        TemporaryHome home;
         AchievementTracker tracker;
         auto& looper = tracker.get (Achievements::looper);
 

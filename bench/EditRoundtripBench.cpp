@@ -1,4 +1,5 @@
 #include "document/ProjectController.h"
+#include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,7 @@ namespace
         saved later, and every registered view told. */
     void edit_roundtrip (benchmark::State& state)
     {
+        TemporaryHome home;
         ProjectController controller;
         fillDocument (controller);
 

@@ -1,5 +1,5 @@
-#include "ScopedEmptyHome.h"
 #include "document/ProjectController.h"
+#include "support/TemporaryHome.h"
 #include "views/Sequencer.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +41,7 @@ namespace
         views that show the step are painted. */
     void playback_tick (benchmark::State& state)
     {
-        ScopedEmptyHome home;
+        TemporaryHome home;
         ProjectController controller;
 
         // The panel of a 1440 x 810 window, three quarters of a 1920 x 1080 display.

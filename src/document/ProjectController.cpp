@@ -40,6 +40,12 @@ int ProjectController::getLastStepIndex()
         .getProperty (IDs::last, defaultLastIndex);
 }
 
+int ProjectController::stepCount()
+{
+    // A hand-edited document may store any length; no sequence has more than 1024 steps.
+    return juce::jlimit (0, maxLastStep, getLastStepIndex()) + 1;
+}
+
 void ProjectController::selectStep (int index)
 {
     if (index > maxSelectableStep || index == currentStep)
@@ -234,14 +240,14 @@ void ProjectController::setLastStep (int last)
 
 int ProjectController::addStep()
 {
-    setLastStep (getLastStepIndex() + 1);
+    setLastStep (juce::jmin (getLastStepIndex(), maxLastStep) + 1);
     countTowards (Achievements::repetitiveStrain);
     return getLastStepIndex();
 }
 
 int ProjectController::removeStep()
 {
-    setLastStep (getLastStepIndex() - 1);
+    setLastStep (juce::jmax (getLastStepIndex(), 0) - 1);
     return getLastStepIndex();
 }
 
@@ -268,9 +274,8 @@ void ProjectController::copyStep (int from, int to, bool multi)
     if (multi)
     {
         // The length is read again for every write: a copy can raise it.
-        for (int k = 0; k < getLastStepIndex() + 1; k += distance)
-            setStepSlices (currentSequence, (from + k) % (getLastStepIndex() + 1),
-                           getStepSlices (currentSequence, from));
+        for (int k = 0; k < stepCount(); k += distance)
+            setStepSlices (currentSequence, (from + k) % stepCount(), getStepSlices (currentSequence, from));
 
         if (distance == 3)
             countTowards (Achievements::waltzingMathilda);

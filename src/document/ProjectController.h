@@ -69,6 +69,7 @@ public:
 private:
     void notify (void (UpdateableComponent::*hook)());
     void moveToStep (int index);
+    int stepCount();
     juce::ValueTree getOrCreateCurrentSequence();
     static juce::String defaultSequenceName (int index);
     void countTowards (const Achievement& achievementTemplate);

@@ -234,3 +234,18 @@ TEST_F (ProjectControllerTest, renamingTellsTheViewsThatTheGridChangedAndIsUndoa
     controller.getUndoManager().undo();
     EXPECT_EQ (controller.getSequenceName(), "Sequence 1");
 }
+
+TEST_F (ProjectControllerTest, aHandEditedHugeLengthNeitherOverflowsNorRunsAway)
+{
+    controller.setCurrentStepSlices ({ 1 });
+    controller.getDataManager()
+        .getSequence (0)
+        .getChildWithName (IDs::steps)
+        .setProperty (IDs::last, "2147483647", nullptr);
+
+    controller.copyStep (0, 1, true);
+    EXPECT_EQ (storedSteps (0).size(), 1024) << "copies stop at the longest possible sequence";
+
+    EXPECT_EQ (controller.addStep(), std::numeric_limits<int>::max()) << "refused, as any length beyond 1024";
+    EXPECT_EQ (controller.removeStep(), std::numeric_limits<int>::max());
+}
