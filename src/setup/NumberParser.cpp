@@ -90,7 +90,11 @@ float NumberParser::parseFloat (juce::StringRef text)
 
 float NumberParser::toFloat (double value)
 {
-    if (! std::isfinite (value) || std::abs (value) > (double) std::numeric_limits<float>::max())
+    // Halfway between the largest float and the next power of two: anything below it rounds to
+    // a finite float. The largest float, saved as decimal text, reads back a little above itself.
+    static const auto limit = std::ldexp (1.0, 128) - std::ldexp (1.0, 103);
+
+    if (! std::isfinite (value) || std::abs (value) >= limit)
         return 0.0f;
 
     return (float) value;
