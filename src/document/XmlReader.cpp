@@ -1,5 +1,95 @@
 #include "XmlReader.h"
 
+namespace
+{
+    struct MarkupScan
+    {
+        bool tooDeep = false;
+
+        // Every element that starts also ends and every tag is terminated. The framework's
+        // parser takes a file cut off inside an end tag as if all open elements ended there.
+        bool complete = true;
+    };
+
+    // A conservative scan: element starts raise the depth, end tags and empty-element tags
+    // lower it; comments, CDATA sections, declarations and quoted attribute values are skipped.
+    // It stops as soon as the nesting is too deep.
+    MarkupScan scanMarkup (const juce::String& text, int maxDepth)
+    {
+        MarkupScan scan;
+
+        auto skipPast = [&scan] (juce::String::CharPointerType p, const char* terminator)
+        {
+            const auto found = p.indexOf (juce::CharPointer_ASCII (terminator));
+
+            if (found < 0)
+            {
+                scan.complete = false;
+                return p.findTerminatingNull();
+            }
+
+            return p + (found + (int) std::strlen (terminator));
+        };
+
+        int depth = 0;
+
+        for (auto p = text.getCharPointer(); ! p.isEmpty();)
+        {
+            if (*p != '<')
+            {
+                ++p;
+                continue;
+            }
+
+            if (p.compareUpTo (juce::CharPointer_ASCII ("<!--"), 4) == 0)
+                p = skipPast (p, "-->");
+            else if (p.compareUpTo (juce::CharPointer_ASCII ("<![CDATA["), 9) == 0)
+                p = skipPast (p, "]]>");
+            else if (p[1] == '?' || p[1] == '!')
+                p = skipPast (p, ">");
+            else if (p[1] == '/')
+            {
+                --depth;
+                p = skipPast (p, ">");
+            }
+            else
+            {
+                ++p;
+                juce::juce_wchar previous = 0;
+
+                for (; ! p.isEmpty() && *p != '>'; ++p)
+                {
+                    if (*p == '"' || *p == '\'')
+                    {
+                        const auto quote = *p;
+                        for (++p; ! p.isEmpty() && *p != quote;)
+                            ++p;
+
+                        if (p.isEmpty())
+                            break;
+                    }
+
+                    previous = *p;
+                }
+
+                if (previous != '/' && ++depth > maxDepth)
+                {
+                    scan.tooDeep = true;
+                    return scan;
+                }
+
+                if (p.isEmpty())
+                    scan.complete = false;
+                else
+                    ++p;
+            }
+        }
+
+        scan.complete = scan.complete && depth == 0;
+        return scan;
+    }
+}
+
 std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::File& file)
 {
     if (! file.existsAsFile() || file.getSize() > maxFileSize)
@@ -10,7 +100,9 @@ std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::File& file)
 
 std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::String& text)
 {
-    if (! isNestingAcceptable (text))
+    const auto scan = scanMarkup (text, maxDepth);
+
+    if (scan.tooDeep || ! scan.complete)
         return {};
 
     return juce::XmlDocument::parse (text);
@@ -18,62 +110,5 @@ std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::String& text)
 
 bool XmlReader::isNestingAcceptable (const juce::String& text)
 {
-    // A conservative scan: element starts raise the depth, end tags and empty-element tags
-    // lower it; comments, CDATA sections, declarations and quoted attribute values are skipped.
-    auto skipPast = [] (juce::String::CharPointerType p, const char* terminator)
-    {
-        const auto found = p.indexOf (juce::CharPointer_ASCII (terminator));
-        return found < 0 ? p.findTerminatingNull() : p + (found + (int) std::strlen (terminator));
-    };
-
-    int depth = 0;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
-    {
-        if (*p != '<')
-        {
-            ++p;
-            continue;
-        }
-
-        if (p.compareUpTo (juce::CharPointer_ASCII ("<!--"), 4) == 0)
-            p = skipPast (p, "-->");
-        else if (p.compareUpTo (juce::CharPointer_ASCII ("<![CDATA["), 9) == 0)
-            p = skipPast (p, "]]>");
-        else if (p[1] == '?' || p[1] == '!')
-            p = skipPast (p, ">");
-        else if (p[1] == '/')
-        {
-            --depth;
-            p = skipPast (p, ">");
-        }
-        else
-        {
-            ++p;
-            juce::juce_wchar previous = 0;
-
-            for (; ! p.isEmpty() && *p != '>'; ++p)
-            {
-                if (*p == '"' || *p == '\'')
-                {
-                    const auto quote = *p;
-                    for (++p; ! p.isEmpty() && *p != quote;)
-                        ++p;
-
-                    if (p.isEmpty())
-                        break;
-                }
-
-                previous = *p;
-            }
-
-            if (previous != '/' && ++depth > maxDepth)
-                return false;
-
-            if (! p.isEmpty())
-                ++p;
-        }
-    }
-
-    return true;
+    return ! scanMarkup (text, maxDepth).tooDeep;
 }

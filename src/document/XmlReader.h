@@ -7,7 +7,9 @@
 
     Such files may be anything. Besides what the framework's parser refuses, a file that is
     too large or nested too deeply to be a real one is refused before parsing, because the
-    parser and the tree built from it recurse once per level of nesting.
+    parser and the tree built from it recurse once per level of nesting. So is a file cut off
+    before its last end tag (as one caught while it is being written), which the parser would
+    otherwise take as ending there.
 */
 class XmlReader
 {

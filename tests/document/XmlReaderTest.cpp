@@ -37,3 +37,12 @@ TEST (XmlReaderTest, depthIgnoresEmptyElementsCommentsCdataAndAttributeText)
     EXPECT_TRUE (XmlReader::isNestingAcceptable (flat));
     EXPECT_NE (XmlReader::parse (flat), nullptr);
 }
+
+TEST (XmlReaderTest, refusesTextCutOffBeforeItsLastEndTag)
+{
+    const juce::String whole ("<?xml version=\"1.0\"?>\n<root><a x=\"1\"><b/></a><!-- note --></root>\n");
+    EXPECT_NE (XmlReader::parse (whole), nullptr);
+
+    for (int length = 0; length < whole.lastIndexOf (">"); ++length)
+        EXPECT_EQ (XmlReader::parse (whole.substring (0, length)), nullptr) << whole.substring (0, length);
+}
