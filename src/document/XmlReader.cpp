@@ -9,6 +9,12 @@ namespace
         // Every element that starts also ends and every tag is terminated. The framework's
         // parser takes a file cut off inside an end tag as if all open elements ended there.
         bool complete = true;
+
+        // A processing instruction inside an element, which none of the program's files has:
+        // followed by text, it sends the framework's parser into an endless loop.
+        bool instructionInElement = false;
+
+        bool isAcceptable() const { return ! tooDeep && complete && ! instructionInElement; }
     };
 
     // A conservative scan: element starts raise the depth, end tags and empty-element tags
@@ -46,7 +52,10 @@ namespace
             else if (p.compareUpTo (juce::CharPointer_ASCII ("<![CDATA["), 9) == 0)
                 p = skipPast (p, "]]>");
             else if (p[1] == '?' || p[1] == '!')
+            {
+                scan.instructionInElement = scan.instructionInElement || (p[1] == '?' && depth > 0);
                 p = skipPast (p, ">");
+            }
             else if (p[1] == '/')
             {
                 --depth;
@@ -100,9 +109,7 @@ std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::File& file)
 
 std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::String& text)
 {
-    const auto scan = scanMarkup (text, maxDepth);
-
-    if (scan.tooDeep || ! scan.complete)
+    if (! scanMarkup (text, maxDepth).isAcceptable())
         return {};
 
     return juce::XmlDocument::parse (text);

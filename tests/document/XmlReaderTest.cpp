@@ -46,3 +46,10 @@ TEST (XmlReaderTest, refusesTextCutOffBeforeItsLastEndTag)
     for (int length = 0; length < whole.lastIndexOf (">"); ++length)
         EXPECT_EQ (XmlReader::parse (whole.substring (0, length)), nullptr) << whole.substring (0, length);
 }
+
+TEST (XmlReaderTest, refusesProcessingInstructionsInsideElementsOnWhichTheParserWouldHang)
+{
+    EXPECT_NE (XmlReader::parse (juce::String ("<?xml version=\"1.0\"?><?style a?><root/><?after?>")), nullptr);
+    EXPECT_EQ (XmlReader::parse (juce::String ("<root><?pi?>text</root>")), nullptr);
+    EXPECT_EQ (XmlReader::parse (juce::String ("<root><a/><?pi?></root>")), nullptr);
+}
