@@ -10,11 +10,12 @@ namespace
         // parser takes a file cut off inside an end tag as if all open elements ended there.
         bool complete = true;
 
-        // A processing instruction inside an element, which none of the program's files has:
-        // followed by text, it sends the framework's parser into an endless loop.
-        bool instructionInElement = false;
+        // A processing instruction after the document element has started, which none of the
+        // program's files has: followed by text, it sends the framework's parser into an endless
+        // loop. Any "<?" counts, even where the parser may take it for something else.
+        bool instructionAfterStart = false;
 
-        bool isAcceptable() const { return ! tooDeep && complete && ! instructionInElement; }
+        bool isAcceptable() const { return ! tooDeep && complete && ! instructionAfterStart; }
     };
 
     // A conservative scan: element starts raise the depth, end tags and empty-element tags
@@ -52,10 +53,7 @@ namespace
             else if (p.compareUpTo (juce::CharPointer_ASCII ("<![CDATA["), 9) == 0)
                 p = skipPast (p, "]]>");
             else if (p[1] == '?' || p[1] == '!')
-            {
-                scan.instructionInElement = scan.instructionInElement || (p[1] == '?' && depth > 0);
                 p = skipPast (p, ">");
-            }
             else if (p[1] == '/')
             {
                 --depth;
@@ -63,6 +61,9 @@ namespace
             }
             else
             {
+                if (depth == 0 && ! scan.instructionAfterStart)
+                    scan.instructionAfterStart = p.indexOf (juce::CharPointer_ASCII ("<?")) >= 0;
+
                 ++p;
                 juce::juce_wchar previous = 0;
 

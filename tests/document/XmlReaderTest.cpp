@@ -47,9 +47,12 @@ TEST (XmlReaderTest, refusesTextCutOffBeforeItsLastEndTag)
         EXPECT_EQ (XmlReader::parse (whole.substring (0, length)), nullptr) << whole.substring (0, length);
 }
 
-TEST (XmlReaderTest, refusesProcessingInstructionsInsideElementsOnWhichTheParserWouldHang)
+TEST (XmlReaderTest, refusesProcessingInstructionsAfterTheStartOnWhichTheParserWouldHang)
 {
-    EXPECT_NE (XmlReader::parse (juce::String ("<?xml version=\"1.0\"?><?style a?><root/><?after?>")), nullptr);
-    EXPECT_EQ (XmlReader::parse (juce::String ("<root><?pi?>text</root>")), nullptr);
-    EXPECT_EQ (XmlReader::parse (juce::String ("<root><a/><?pi?></root>")), nullptr);
+    EXPECT_NE (XmlReader::parse (juce::String ("<?xml version=\"1.0\"?><!-- a --><?style a?>\n<root/>")), nullptr);
+
+    // The last one is a tag with an illegal character, after which the parser reads on.
+    for (const auto* text : { "<root><?pi?>text</root>", "<root><a/><?pi?></root>", "<root/><?after?>",
+                              "<root><a\x7f<?pi>text?>x</a></root>" })
+        EXPECT_EQ (XmlReader::parse (juce::String (text)), nullptr) << text;
 }
