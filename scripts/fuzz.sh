@@ -29,6 +29,10 @@ fi
 cmake --build "$dir" --target "fuzz_$target" --parallel "$(nproc)"
 
 mkdir -p "$dir/corpus/$target" "$dir/findings/$target"
+
+# Each input goes through a file: keep those files in memory where the system allows.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+
 "$dir/tests/fuzz/fuzz_$target" \
     -max_total_time="$seconds" -timeout=10 -max_len=65536 \
     -dict=tests/fuzz/xml.dict -artifact_prefix="$dir/findings/$target/" \

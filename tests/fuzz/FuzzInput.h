@@ -2,12 +2,15 @@
 
 #include <juce_core/juce_core.h>
 
-/** Overwrites the file with one input in place, cheaper than the framework's safe replacement
-    through a temporary file. */
+#include <cstdio>
+
+/** Overwrites the file with one input. Plain stdio, because the framework's file streams
+    sync to disk on closing, which would make fuzzing crawl. */
 inline void writeInput (const juce::File& file, const uint8_t* data, size_t size)
 {
-    juce::FileOutputStream out (file);
-    out.setPosition (0);
-    out.truncate();
-    out.write (data, size);
+    if (auto* out = std::fopen (file.getFullPathName().toRawUTF8(), "wb"))
+    {
+        std::fwrite (data, 1, size, out);
+        std::fclose (out);
+    }
 }
