@@ -19,7 +19,8 @@ namespace
     };
 
     // A conservative scan: element starts raise the depth, end tags and empty-element tags
-    // lower it; comments, CDATA sections, declarations and quoted attribute values are skipped.
+    // lower it; comments, CDATA sections, processing instructions, declarations and quoted
+    // attribute values are skipped, the way the framework's parser skips them.
     // It stops as soon as the nesting is too deep.
     MarkupScan scanMarkup (const juce::String& text, int maxDepth)
     {
@@ -39,6 +40,7 @@ namespace
         };
 
         int depth = 0;
+        bool started = false;
 
         for (auto p = text.getCharPointer(); ! p.isEmpty();)
         {
@@ -52,7 +54,9 @@ namespace
                 p = skipPast (p, "-->");
             else if (p.compareUpTo (juce::CharPointer_ASCII ("<![CDATA["), 9) == 0)
                 p = skipPast (p, "]]>");
-            else if (p[1] == '?' || p[1] == '!')
+            else if (p[1] == '?')
+                p = skipPast (p, "?>");
+            else if (p[1] == '!')
                 p = skipPast (p, ">");
             else if (p[1] == '/')
             {
@@ -61,8 +65,11 @@ namespace
             }
             else
             {
-                if (depth == 0 && ! scan.instructionAfterStart)
+                if (! started)
+                {
+                    started = true;
                     scan.instructionAfterStart = p.indexOf (juce::CharPointer_ASCII ("<?")) >= 0;
+                }
 
                 ++p;
                 juce::juce_wchar previous = 0;

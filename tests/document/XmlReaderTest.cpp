@@ -51,8 +51,9 @@ TEST (XmlReaderTest, refusesProcessingInstructionsAfterTheStartOnWhichTheParserW
 {
     EXPECT_NE (XmlReader::parse (juce::String ("<?xml version=\"1.0\"?><!-- a --><?style a?>\n<root/>")), nullptr);
 
-    // The last one is a tag with an illegal character, after which the parser reads on.
+    // The last two hide the instruction from a simpler scan: a tag with an illegal character,
+    // after which the parser reads on, and an instruction holding ">" before its end.
     for (const auto* text : { "<root><?pi?>text</root>", "<root><a/><?pi?></root>", "<root/><?after?>",
-                              "<root><a\x7f<?pi>text?>x</a></root>" })
+                              "<root><a\x7f<?pi>text?>x</a></root>", "<?></?><e><??>/</e>" })
         EXPECT_EQ (XmlReader::parse (juce::String (text)), nullptr) << text;
 }
