@@ -54,6 +54,6 @@ TEST (XmlReaderTest, refusesProcessingInstructionsAfterTheStartOnWhichTheParserW
     // The last two hide the instruction from a simpler scan: a tag with an illegal character,
     // after which the parser reads on, and an instruction holding ">" before its end.
     for (const auto* text : { "<root><?pi?>text</root>", "<root><a/><?pi?></root>", "<root/><?after?>",
-                              "<root><a\x7f<?pi>text?>x</a></root>", "<?></?><e><??>/</e>" })
+                              "<root><a\x7f<?pi>text?>x</a></root>", "<?></?><e><?\?>/</e>" })
         EXPECT_EQ (XmlReader::parse (juce::String (text)), nullptr) << text;
 }
