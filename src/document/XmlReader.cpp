@@ -117,6 +117,13 @@ std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::File& file)
 
 std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::String& text)
 {
+    // Text is walked by its lead bytes, so broken UTF-8 could carry the walk past its end. Text
+    // loaded from a file is always valid; text made from raw bytes need not be.
+    const auto* bytes = text.toRawUTF8();
+
+    if (! juce::CharPointer_UTF8::isValidString (bytes, (int) std::strlen (bytes)))
+        return {};
+
     if (! scanMarkup (text, maxDepth).isAcceptable())
         return {};
 

@@ -18,7 +18,7 @@ public:
     /** The document element of the file, or nullptr when it cannot be read or is not usable XML. */
     static std::unique_ptr<juce::XmlElement> parse (const juce::File& file);
 
-    /** The document element of the text, or nullptr when it is not usable XML. */
+    /** The document element of the text, or nullptr when it is not usable XML or not valid UTF-8. */
     static std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
 
     /** Deepest element nesting accepted; real files stay far below it. */

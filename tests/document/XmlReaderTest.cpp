@@ -57,3 +57,11 @@ TEST (XmlReaderTest, refusesProcessingInstructionsAfterTheStartOnWhichTheParserW
                               "<root><a\x7f<?pi>text?>x</a></root>", "<?></?><e><?\?>/</e>" })
         EXPECT_EQ (XmlReader::parse (juce::String (text)), nullptr) << text;
 }
+
+TEST (XmlReaderTest, refusesTextThatIsNotValidUtf8)
+{
+    // A lead byte promising more bytes than there are, right before the end.
+    const char broken[] = "<root a=\"1\"/>\xf5";
+    EXPECT_EQ (XmlReader::parse (juce::String::fromUTF8 (broken, (int) sizeof (broken) - 1)), nullptr);
+    EXPECT_NE (XmlReader::parse (juce::String::fromUTF8 (broken, (int) sizeof (broken) - 2)), nullptr);
+}
