@@ -116,6 +116,16 @@ TEST (FactoryGridTest, clusterBoxesComeFromTheInputShapeAndEmptyBoxesAddNothing)
     EXPECT_EQ (grid.xBorders, Borders ({ -10, 315, 430 }));
 }
 
+TEST (FactoryGridTest, farOffSlicesGiveBordersAtTheEndsOfTheIntRange)
+{
+    constexpr auto far = 3.0e38f;
+    const auto grid = automaticGrid ({ rectangle (1, -far, 0, 2.0e37f, 10), rectangle (2, far, 0, 2.0e37f, 10) });
+
+    // Halfway across the gap between the ends of the range lies -1.
+    EXPECT_EQ (grid.xBorders, Borders ({ std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max() }));
+    EXPECT_EQ (grid.cells.size(), 2u);
+}
+
 TEST (FactoryGridTest, overlappingClustersAreSplitHalfwayBetweenTheirCentres)
 {
     const auto grid = automaticGrid ({ rectangle (1, 100, 100), rectangle (2, 150, 100) });

@@ -103,6 +103,22 @@ TEST (StepGeneratorTest, blocksMergeConsecutiveWalkStepsAndRepeatsFoldThem)
                                    });
 }
 
+TEST (StepGeneratorTest, theLargestBlocksAndFoldsEndWithTheWalk)
+{
+    Pattern pattern;
+    pattern.block = std::numeric_limits<int>::max();
+    pattern.repeat = 1024;
+
+    const auto steps = generateSteps (gridOf (row (6)), pattern);
+
+    ASSERT_EQ (steps.size(), 1024);
+    EXPECT_EQ (steps.getFirst(), SliceIds ({ 1, 2, 3, 4, 5, 6 }));
+    EXPECT_TRUE (steps.getLast().isEmpty());
+
+    pattern.repeat = 1;
+    EXPECT_EQ (generateSteps (gridOf (row (6)), pattern).size(), 1);
+}
+
 TEST (StepGeneratorTest, emptyCellsGiveNoStepButEmptyLinesStillGiveOne)
 {
     // Slices 1 to 4 at the outer columns of the top two rows of a 3 × 3 grid: the middle
