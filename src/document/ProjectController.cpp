@@ -376,8 +376,18 @@ void ProjectController::applyPattern (const Pattern& pattern)
     for (int i = 0; i < steps.size(); ++i)
         setStepSlices (currentSequence, i, steps.getReference (i));
 
-    // With no steps this is refused, and the sequence keeps its length and steps.
-    setLastStep (steps.size() - 1);
+    if (steps.size() > maxLastStep + 1)
+    {
+        // The writes have made the sequence that long already; setLastStep would refuse it and
+        // leave them unsaved and unseen.
+        documentChanged();
+        notify (&UpdateableComponent::stepChanged);
+    }
+    else
+    {
+        // With no steps this is refused, and the sequence keeps its length and steps.
+        setLastStep (steps.size() - 1);
+    }
 }
 
 void ProjectController::storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node)

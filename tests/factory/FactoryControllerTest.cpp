@@ -122,6 +122,18 @@ TEST_F (FactoryControllerTest, aPatternThatGivesNoStepsLeavesTheSequenceAsItWas)
     EXPECT_EQ (view.log, juce::StringArray ({ "grid" }));
 }
 
+TEST_F (FactoryControllerTest, aPatternLongerThanASequenceMayBeIsStoredInFullAndSaved)
+{
+    addScreen (row (1030));
+
+    controller.setFactoryShown (true);
+
+    EXPECT_EQ (controller.getLastStepIndex(), 1029);
+    EXPECT_EQ (controller.getStepSlices (0, 1029), SliceIds ({ 1030 }));
+    EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid" }));
+    EXPECT_TRUE (controller.getDataManager().isTimerRunning()) << "the automatic save is pending";
+}
+
 TEST_F (FactoryControllerTest, aSequenceWithStepsLoadsItsStoredBordersAsTheyStand)
 {
     addScreen (threeByTwo());
