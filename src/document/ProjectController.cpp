@@ -1,6 +1,8 @@
 #include "ProjectController.h"
 
 #include "Clock.h"
+#include "factory/StepGenerator.h"
+#include "setup/Screen.h"
 
 namespace
 {
@@ -113,6 +115,8 @@ void ProjectController::selectSequence (int index)
 
     if (index > defaultLastIndex)
         countTowards (Achievements::waitTheresMore);
+
+    refreshFactoryGrid();
 }
 
 int ProjectController::previousSequence()
@@ -349,6 +353,121 @@ void ProjectController::documentChanged()
 
     if (hoursRunning > marathonHours)
         countTowards (Achievements::marathon);
+}
+
+//==============================================================================
+Pattern ProjectController::getPattern()
+{
+    return Pattern::fromValueTree (dataManager.getSequence (currentSequence).getChildWithName (IDs::Pattern));
+}
+
+void ProjectController::applyPattern (const Pattern& pattern)
+{
+    auto sequenceNode = dataManager.getSequence (currentSequence);
+
+    if (sequenceNode.isValid())
+    {
+        storeFactoryNode (sequenceNode, factoryGrid.toValueTree());
+        storeFactoryNode (sequenceNode, pattern.toValueTree());
+    }
+
+    const auto steps = generateSteps (factoryGrid, pattern);
+
+    for (int i = 0; i < steps.size(); ++i)
+        setStepSlices (currentSequence, i, steps.getReference (i));
+
+    if (steps.size() > maxLastStep + 1)
+    {
+        // The writes have made the sequence that long already; setLastStep would refuse it and
+        // leave them unsaved and unseen.
+        documentChanged();
+        notify (&UpdateableComponent::stepChanged);
+    }
+    else
+    {
+        // With no steps this is refused, and the sequence keeps its length and steps.
+        setLastStep (steps.size() - 1);
+    }
+}
+
+void ProjectController::storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node)
+{
+    auto existing = sequenceNode.getChildWithName (node.getType());
+
+    if (existing.isValid())
+        existing.copyPropertiesAndChildrenFrom (node, nullptr);
+    else
+        sequenceNode.appendChild (node, nullptr);
+}
+
+FactoryGrid::Borders ProjectController::getFactoryGrid()
+{
+    const auto grid = dataManager.getSequence (currentSequence).getChildWithName (IDs::grid);
+
+    if (grid.isValid())
+        factoryGrid.readBorders (grid);
+    else
+        factoryGrid.update (getEnabledSlices());
+
+    return factoryGrid.getBorders();
+}
+
+void ProjectController::setFactoryGrid (const juce::Array<int>& xBorders, const juce::Array<int>& yBorders)
+{
+    factoryGrid.xBorders = xBorders;
+    factoryGrid.yBorders = yBorders;
+    factoryGrid.update (getEnabledSlices());
+    applyPattern (getPattern());
+    notify (&UpdateableComponent::gridChanged);
+}
+
+void ProjectController::resetFactoryGrid()
+{
+    factoryGrid.update (getEnabledSlices());
+    applyPattern (getPattern());
+}
+
+void ProjectController::refreshFactoryGrid()
+{
+    if (factoryShown)
+    {
+        const auto sequenceNode = dataManager.getSequence (currentSequence);
+
+        if (sequenceNode.getNumChildren() > 0)
+        {
+            getFactoryGrid();
+            factoryGrid.update (getEnabledSlices());
+        }
+        else
+        {
+            resetFactoryGrid(); // a sequence without anything stored gets its steps at once
+        }
+    }
+
+    notify (&UpdateableComponent::gridChanged);
+}
+
+void ProjectController::setFactoryShown (bool shown)
+{
+    factoryShown = shown;
+    refreshFactoryGrid();
+}
+
+juce::Array<Slice> ProjectController::getEnabledSlices()
+{
+    juce::Array<Slice> slices;
+
+    for (const auto& node : dataManager.getDocument().getChildWithName (IDs::screens))
+    {
+        const auto screen = Screen::fromValueTree (node);
+
+        if (screen.enabled)
+            for (const auto& slice : screen.slices)
+                if (slice.enabled)
+                    slices.add (slice);
+    }
+
+    return slices;
 }
 
 //==============================================================================

@@ -4,6 +4,8 @@
 #include "SliceIds.h"
 #include "UpdateableComponent.h"
 #include "achievements/AchievementTracker.h"
+#include "factory/FactoryGrid.h"
+#include "factory/Pattern.h"
 
 /** The one object through which every view reads and changes the open document.
 
@@ -60,6 +62,33 @@ public:
     void documentChanged();
 
     //==============================================================================
+    /** The pattern stored with the current sequence, or the defaults. */
+    Pattern getPattern();
+
+    /** Stores the grid and the pattern with the current sequence, when it has a node, and
+        writes the steps that the pattern generates from the grid as last sorted. When no
+        step results, the sequence keeps its steps. */
+    void applyPattern (const Pattern& pattern);
+
+    /** The borders stored with the current sequence; without stored ones, the grid's own
+        after sorting the enabled slices into it. */
+    FactoryGrid::Borders getFactoryGrid();
+
+    /** Takes these borders, sorts the enabled slices into them, regenerates the steps and
+        tells the views. Empty borders are found again from the slices. */
+    void setFactoryGrid (const juce::Array<int>& xBorders, const juce::Array<int>& yBorders);
+
+    /** Sorts the enabled slices into the grid again and regenerates the steps. */
+    void resetFactoryGrid();
+
+    /** While the factory is shown, loads the current sequence's grid, or generates steps for
+        a sequence that has nothing stored yet. Tells the views in any case. */
+    void refreshFactoryGrid();
+
+    /** Called as the factory panel opens or closes. */
+    void setFactoryShown (bool shown);
+
+    //==============================================================================
     /** Counts a document started with the New command. */
     void noteDocumentCreated();
 
@@ -74,6 +103,8 @@ private:
     static juce::String defaultSequenceName (int index);
     void countTowards (const Achievement& achievementTemplate);
     static void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
+    static void storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node);
+    juce::Array<Slice> getEnabledSlices();
 
     AchievementTracker achievements;
     DataManager dataManager;
@@ -82,6 +113,8 @@ private:
     juce::Array<UpdateableComponent*> registry;
     juce::UndoManager undoManager;
     const juce::int64 startUpTime;
+    FactoryGrid factoryGrid;
+    bool factoryShown = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectController)
 };

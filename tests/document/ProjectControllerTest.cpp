@@ -176,11 +176,11 @@ TEST_F (ProjectControllerTest, selectingASequenceFromStepZeroRewritesItsFirstSte
 
     EXPECT_EQ (controller.getCurrentSequence(), 20);
     EXPECT_EQ (controller.getLastSequenceIndex(), 20) << "sequences up to 20 become navigable for good";
-    EXPECT_EQ (log, juce::StringArray ({ "view.step" }));
+    EXPECT_EQ (log, juce::StringArray ({ "view.step", "view.grid" }));
 
     log.clear();
     controller.selectSequence (20);
-    EXPECT_TRUE (log.isEmpty()) << "the same sequence at step 0 changes nothing";
+    EXPECT_EQ (log, juce::StringArray ({ "view.grid" })) << "the same sequence at step 0 only refreshes the factory";
 
     controller.selectSequence (513);
     EXPECT_EQ (controller.getCurrentSequence(), 20);
@@ -194,7 +194,7 @@ TEST_F (ProjectControllerTest, selectingASequenceFromAnotherStepGoesToItsStepZer
     controller.selectSequence (2);
 
     EXPECT_EQ (controller.getCurrentStep(), 0);
-    EXPECT_EQ (log, juce::StringArray ({ "view.step" }));
+    EXPECT_EQ (log, juce::StringArray ({ "view.step", "view.grid" }));
     EXPECT_EQ (sequences().getNumChildren(), 0) << "nothing written for a sequence in range";
 }
 
