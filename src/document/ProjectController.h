@@ -4,6 +4,9 @@
 #include "SliceIds.h"
 #include "UpdateableComponent.h"
 #include "achievements/AchievementTracker.h"
+#include "setup/CompositionSize.h"
+#include "setup/OutputSetupWatcher.h"
+#include "setup/Screen.h"
 
 /** The one object through which every view reads and changes the open document.
 
@@ -22,6 +25,7 @@ public:
     DataManager& getDataManager() noexcept { return dataManager; }
     AchievementTracker& getAchievementTracker() noexcept { return achievements; }
     juce::UndoManager& getUndoManager() noexcept { return undoManager; }
+    OutputSetupWatcher& getSetupWatcher() noexcept { return setupWatcher; }
 
     //==============================================================================
     int getCurrentSequence() const noexcept { return currentSequence; }
@@ -60,6 +64,32 @@ public:
     void documentChanged();
 
     //==============================================================================
+    /** Makes sure the document is linked to an output setup, asking for the host version when
+        the source is ambiguous; then watches the linked file, goes to the first step of the
+        first sequence and tells every view that the setup changed. Does nothing more when there
+        is no setup to link or the user chose none.
+    */
+    void linkOutputSetup();
+
+    /** Takes the host's current setup into the document when it is the linked one, then links
+        again. Run by the setup watcher. */
+    void reloadOutputSetup();
+
+    /** The document's screens with all their slices, in setup order; also counts the slices. */
+    juce::Array<Screen> getScreens();
+
+    /** Every enabled slice of an enabled screen, in setup order. */
+    juce::Array<Slice> getEnabledSlices();
+
+    /** The number of slices found by the last getScreens. */
+    int getSliceCount() const noexcept { return sliceCount; }
+
+    /** The linked file's name without its extension. */
+    juce::String getSetupName();
+
+    CompositionSize getCompositionSize();
+
+    //==============================================================================
     /** Counts a document started with the New command. */
     void noteDocumentCreated();
 
@@ -74,6 +104,7 @@ private:
     static juce::String defaultSequenceName (int index);
     void countTowards (const Achievement& achievementTemplate);
     static void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
+    void showLinkedSetup();
 
     AchievementTracker achievements;
     DataManager dataManager;
@@ -81,6 +112,8 @@ private:
     int currentStep = 0;
     juce::Array<UpdateableComponent*> registry;
     juce::UndoManager undoManager;
+    OutputSetupWatcher setupWatcher;
+    int sliceCount = 0;
     const juce::int64 startUpTime;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectController)
