@@ -87,6 +87,7 @@ public:
     /** The linked file's name without its extension. */
     juce::String getSetupName();
 
+    /** The composition size stored with the link; 0 for what it does not hold. */
     CompositionSize getCompositionSize();
 
     //==============================================================================
