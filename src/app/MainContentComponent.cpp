@@ -33,9 +33,10 @@ MainContentComponent::MainContentComponent()
 
     setStartUpSize();
 
-    // Linking the output setup comes here and tells every view of the loaded document; until it
-    // does, the sequencer is told directly. The canvas then fits the window it has by now.
+    // Linking tells every view of the loaded document, but only when there is a setup to link:
+    // the sequencer reads the document first. The canvas then fits the window it has by now.
     sequencer->stepChanged();
+    controller.linkOutputSetup();
     zoomport->fitToView (1.0f);
 
     setWantsKeyboardFocus (true);

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "factory/StepGenerator.h"
 #include "setup/Screen.h"
+#include "setup/SetupLink.h"
 
 namespace
 {
@@ -13,9 +14,17 @@ namespace
 
     constexpr int showingOffLastStep = 62; // counts from 64 steps on
     constexpr double marathonHours = 23.0;
+
+    // Each counts from the first value above it.
+    constexpr int manyScreens = 19;
+    constexpr int manySlices = 1999;
+    constexpr CompositionSize largeComposition { 8191, 4095 };
 }
 
-ProjectController::ProjectController() : startUpTime (Clock::getCurrent().getMillisecondsNow()) {}
+ProjectController::ProjectController() : startUpTime (Clock::getCurrent().getMillisecondsNow())
+{
+    setupWatcher.onChange = [this] { reloadOutputSetup(); };
+}
 
 void ProjectController::registerComponent (UpdateableComponent* component)
 {
@@ -453,21 +462,94 @@ void ProjectController::setFactoryShown (bool shown)
     refreshFactoryGrid();
 }
 
+void ProjectController::linkOutputSetup()
+{
+    auto screens = dataManager.getOrCreateChild (IDs::screens);
+
+    // A linked document keeps its screens until the host's setup changes while it is open.
+    if (! SetupLink::isLinked (screens))
+    {
+        const auto source = SetupLink::chooseSource();
+
+        if (source == SetupLink::Source::none)
+            return;
+
+        SetupLink::fill (screens, source);
+    }
+
+    setupWatcher.watch (SetupLink::getLinkedFile (screens));
+    showLinkedSetup();
+}
+
+void ProjectController::showLinkedSetup()
+{
+    currentSequence = 0;
+    currentStep = 0;
+    setCurrentStepSlices (getStepSlices (0, 0));
+    factoryGrid.clearBorders();
+    refreshFactoryGrid();
+    notify (&UpdateableComponent::setupChanged);
+}
+
+void ProjectController::reloadOutputSetup()
+{
+    auto screens = dataManager.getOrCreateChild (IDs::screens);
+
+    if (! SetupLink::reload (screens))
+        return;
+
+    // With no screens left the node is unlinked, and linking starts over.
+    linkOutputSetup();
+    countTowards (Achievements::tweaker);
+}
+
+juce::Array<Screen> ProjectController::getScreens()
+{
+    const auto screens = SetupLink::readScreens (dataManager.getDocument().getChildWithName (IDs::screens));
+
+    sliceCount = 0;
+
+    for (const auto& screen : screens)
+        sliceCount += screen.slices.size();
+
+    if (screens.size() > manyScreens)
+        countTowards (Achievements::screenJunkie);
+
+    if (sliceCount > manySlices)
+        countTowards (Achievements::sliceJunkie);
+
+    if (screens.size() == 1 && screens.getReference (0).slices.size() == 1)
+        countTowards (Achievements::minimalist);
+
+    return screens;
+}
+
 juce::Array<Slice> ProjectController::getEnabledSlices()
 {
     juce::Array<Slice> slices;
 
-    for (const auto& node : dataManager.getDocument().getChildWithName (IDs::screens))
-    {
-        const auto screen = Screen::fromValueTree (node);
-
+    for (const auto& screen : getScreens())
         if (screen.enabled)
             for (const auto& slice : screen.slices)
                 if (slice.enabled)
                     slices.add (slice);
-    }
 
     return slices;
+}
+
+juce::String ProjectController::getSetupName()
+{
+    return SetupLink::getSetupName (dataManager.getDocument().getChildWithName (IDs::screens));
+}
+
+CompositionSize ProjectController::getCompositionSize()
+{
+    const auto size = SetupLink::getCompositionSize (dataManager.getDocument().getChildWithName (IDs::screens));
+
+    if (size.width > largeComposition.width && size.height > largeComposition.height)
+        countTowards (Achievements::itsNotTheSizeOfTheBoat);
+
+    return size;
 }
 
 //==============================================================================

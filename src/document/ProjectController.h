@@ -6,6 +6,9 @@
 #include "achievements/AchievementTracker.h"
 #include "factory/FactoryGrid.h"
 #include "factory/Pattern.h"
+#include "setup/CompositionSize.h"
+#include "setup/OutputSetupWatcher.h"
+#include "setup/Screen.h"
 
 /** The one object through which every view reads and changes the open document.
 
@@ -24,6 +27,7 @@ public:
     DataManager& getDataManager() noexcept { return dataManager; }
     AchievementTracker& getAchievementTracker() noexcept { return achievements; }
     juce::UndoManager& getUndoManager() noexcept { return undoManager; }
+    OutputSetupWatcher& getSetupWatcher() noexcept { return setupWatcher; }
 
     //==============================================================================
     int getCurrentSequence() const noexcept { return currentSequence; }
@@ -88,6 +92,32 @@ public:
     /** Called as the factory panel opens or closes. */
     void setFactoryShown (bool shown);
 
+    /** Makes sure the document is linked to an output setup, asking for the host version when
+        the source is ambiguous; then watches the linked file, goes to the first step of the
+        first sequence and tells every view that the setup changed. Does nothing more when there
+        is no setup to link or the user chose none.
+    */
+    void linkOutputSetup();
+
+    /** Takes the host's current setup into the document when it is the linked one, then links
+        again. Run by the setup watcher. */
+    void reloadOutputSetup();
+
+    /** The document's screens with all their slices, in setup order; also counts the slices. */
+    juce::Array<Screen> getScreens();
+
+    /** Every enabled slice of an enabled screen, in setup order. */
+    juce::Array<Slice> getEnabledSlices();
+
+    /** The number of slices found by the last getScreens. */
+    int getSliceCount() const noexcept { return sliceCount; }
+
+    /** The linked file's name without its extension. */
+    juce::String getSetupName();
+
+    /** The composition size stored with the link; 0 for what it does not hold. */
+    CompositionSize getCompositionSize();
+
     //==============================================================================
     /** Counts a document started with the New command. */
     void noteDocumentCreated();
@@ -104,7 +134,7 @@ private:
     void countTowards (const Achievement& achievementTemplate);
     static void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
     static void storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node);
-    juce::Array<Slice> getEnabledSlices();
+    void showLinkedSetup();
 
     AchievementTracker achievements;
     DataManager dataManager;
@@ -112,6 +142,8 @@ private:
     int currentStep = 0;
     juce::Array<UpdateableComponent*> registry;
     juce::UndoManager undoManager;
+    OutputSetupWatcher setupWatcher;
+    int sliceCount = 0;
     const juce::int64 startUpTime;
     FactoryGrid factoryGrid;
     bool factoryShown = false;

@@ -1,0 +1,77 @@
+#include "HostFolders.h"
+
+#include "document/XmlReader.h"
+
+namespace
+{
+    const juce::String version6FolderName ("Resolume Arena 6");
+    const juce::String version7FolderName ("Resolume Arena");
+    const juce::String preferencesPath ("Preferences/AdvancedOutput.xml");
+    const juce::String presetFolderPath ("Presets/Advanced Output");
+}
+
+juce::File HostFolders::getHostFolder (int version)
+{
+    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+
+    switch (version)
+    {
+        case 6:
+            return documents.getChildFile (version6FolderName);
+        case 7:
+            return documents.getChildFile (version7FolderName);
+        default:
+            return documents;
+    }
+}
+
+bool HostFolders::exists (const juce::File& folder)
+{
+    // Any entry counts, even a file standing where the folder should be.
+    return folder.getFullPathName().isNotEmpty() && folder.exists();
+}
+
+int HostFolders::detectHostVersions()
+{
+    const auto has6 = exists (getHostFolder (6));
+    const auto has7 = exists (getHostFolder (7));
+
+    if (has6 && has7)
+        return -1;
+
+    return has6 ? 6 : (has7 ? 7 : 0);
+}
+
+juce::File HostFolders::getPreferencesFile (const juce::File& hostFolder)
+{
+    return hostFolder.getChildFile (preferencesPath);
+}
+
+juce::File HostFolders::findSetupFile (const juce::File& hostFolder)
+{
+    const auto preferences = getPreferencesFile (hostFolder);
+
+    if (! preferences.existsAsFile())
+        return {};
+
+    const auto root = XmlReader::parse (preferences);
+
+    if (root == nullptr)
+        return {};
+
+    const auto presetName = root->getStringAttribute ("presetFile");
+
+    if (presetName.isEmpty())
+        return preferences;
+
+    // The name comes from a file the host writes: it may pick a preset, never a file elsewhere.
+    const auto presetFolder = hostFolder.getChildFile (presetFolderPath);
+    const auto preset = presetFolder.getChildFile (presetName + ".xml");
+
+    return preset.isAChildOf (presetFolder) ? preset : juce::File();
+}
+
+int HostFolders::getVersionOf (const juce::String& linkedPath)
+{
+    return linkedPath.contains (version6FolderName) ? 6 : 7;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Where the host application keeps its files: one folder per major version in the user's
+    documents, each with the preferences file that names the output setup in use.
+*/
+class HostFolders
+{
+public:
+    /** The host folder of version 6 or 7 in the user's documents; the documents folder itself
+        for any other version. */
+    static juce::File getHostFolder (int version);
+
+    /** 0 when neither host folder exists, 6 or 7 when only that one does, -1 when both do. */
+    static int detectHostVersions();
+
+    /** The setup file the host of this folder uses now: the preset its preferences name, or the
+        preferences file itself. An empty file when the preferences are missing or not XML, or
+        name a preset outside the host's preset folder.
+    */
+    static juce::File findSetupFile (const juce::File& hostFolder);
+
+    /** The host version a linked file belongs to, judged from its path: 6 or 7. */
+    static int getVersionOf (const juce::String& linkedPath);
+
+    /** The preferences file inside a host folder. */
+    static juce::File getPreferencesFile (const juce::File& hostFolder);
+
+private:
+    static bool exists (const juce::File& folder);
+};

@@ -1,0 +1,163 @@
+#include "SetupLink.h"
+
+#include "HostFolders.h"
+#include "SetupReader.h"
+#include "StageShowReader.h"
+#include "document/IDs.h"
+#include "document/XmlReader.h"
+#include "lookandfeel/DialogPresenter.h"
+
+SetupLink::Source SetupLink::chooseSource()
+{
+    const auto version = HostFolders::detectHostVersions();
+    const auto hasStageShow = StageShowReader::getStageShowFile().existsAsFile();
+
+    if (version == 0)
+        return hasStageShow ? Source::stageShow : Source::none;
+
+    if (! hasStageShow && version == 6)
+        return Source::hostVersion6;
+
+    if (! hasStageShow && version == 7)
+        return Source::hostVersion7;
+
+    switch (DialogPresenter::getInstance().showVersionSelector (hasStageShow))
+    {
+        case 0:
+            return Source::hostVersion6;
+        case 1:
+            return Source::hostVersion7;
+        case 2:
+            return Source::stageShow;
+        default:
+            return Source::none;
+    }
+}
+
+void SetupLink::fill (juce::ValueTree& screens, Source source)
+{
+    if (source == Source::stageShow)
+    {
+        auto show = StageShowReader::readStageShow();
+        const auto size = StageShowReader::normaliseStageShow (show);
+        addScreens (screens, show);
+        setLink (screens, StageShowReader::getStageShowFile(), size);
+    }
+    else if (source != Source::none)
+    {
+        const auto file =
+            HostFolders::findSetupFile (HostFolders::getHostFolder (source == Source::hostVersion6 ? 6 : 7));
+        addScreens (screens, SetupReader::readScreenSetup (file));
+        setLink (screens, file, SetupReader::readCompositionSize (file));
+    }
+}
+
+void SetupLink::addScreens (juce::ValueTree& screens, const juce::Array<Screen>& setup)
+{
+    for (const auto& screen : setup)
+        screens.appendChild (screen.toValueTree(), nullptr);
+}
+
+void SetupLink::setLink (juce::ValueTree& screens, const juce::File& file, CompositionSize size)
+{
+    screens.setProperty (IDs::assFile, file.getFullPathName(), nullptr);
+    screens.setProperty (IDs::x, size.width, nullptr);
+    screens.setProperty (IDs::y, size.height, nullptr);
+}
+
+bool SetupLink::isLinked (const juce::ValueTree& screens)
+{
+    return screens.getNumChildren() > 0;
+}
+
+juce::File SetupLink::getLinkedFile (const juce::ValueTree& screens)
+{
+    // A hand-edited document may hold any text here.
+    const auto path = screens[IDs::assFile].toString();
+    return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
+}
+
+//==============================================================================
+bool SetupLink::reload (juce::ValueTree& screens)
+{
+    const auto linkedPath = screens[IDs::assFile].toString();
+    const auto hostFolder = HostFolders::getHostFolder (HostFolders::getVersionOf (linkedPath));
+    const auto current = HostFolders::findSetupFile (hostFolder);
+    const auto setup = SetupReader::readScreenSetup (current);
+
+    // A file caught while the host rewrites it reads as no setup at all; taking that in would
+    // throw away the document's screens and which of them the user switched off. The watcher
+    // reports the host's next write.
+    if (setup.isEmpty() && XmlReader::parse (current) == nullptr)
+        return false;
+
+    if (! linkedPath.equalsIgnoreCase (current.getFullPathName()) && ! sharesScreen (screens, setup))
+        return false;
+
+    const auto switchedOff = getSwitchedOffScreens (screens);
+    screens.removeAllChildren (nullptr);
+    screens.removeAllProperties (nullptr);
+
+    for (auto screen : setup)
+    {
+        if (switchedOff.contains (screen.uniqueId))
+            screen.enabled = false;
+
+        screens.appendChild (screen.toValueTree(), nullptr);
+    }
+
+    setLink (screens, current, SetupReader::readCompositionSize (current));
+    return true;
+}
+
+bool SetupLink::sharesScreen (const juce::ValueTree& screens, const juce::Array<Screen>& setup)
+{
+    for (const auto& node : screens)
+    {
+        const auto id = (juce::int64) node.getProperty (IDs::uniqueId, 0);
+
+        for (const auto& screen : setup)
+            if (screen.uniqueId == id)
+                return true;
+    }
+
+    return false;
+}
+
+juce::Array<juce::int64> SetupLink::getSwitchedOffScreens (const juce::ValueTree& screens)
+{
+    juce::Array<juce::int64> ids;
+
+    for (const auto& node : screens)
+        if (! (bool) node.getProperty (IDs::enabled, false))
+            ids.add ((juce::int64) node.getProperty (IDs::uniqueId, 0));
+
+    return ids;
+}
+
+//==============================================================================
+juce::Array<Screen> SetupLink::readScreens (const juce::ValueTree& screens)
+{
+    juce::Array<Screen> result;
+
+    for (const auto& node : screens)
+        result.add (Screen::fromValueTree (node));
+
+    return result;
+}
+
+juce::String SetupLink::getSetupName (const juce::ValueTree& screens)
+{
+    // Either separator: the document may come from another system.
+    const auto fileName = screens[IDs::assFile]
+                              .toString()
+                              .fromLastOccurrenceOf ("/", false, false)
+                              .fromLastOccurrenceOf ("\\", false, false);
+
+    return fileName.upToLastOccurrenceOf (".", false, false);
+}
+
+CompositionSize SetupLink::getCompositionSize (const juce::ValueTree& screens)
+{
+    return { (int) screens.getProperty (IDs::x, 0), (int) screens.getProperty (IDs::y, 0) };
+}

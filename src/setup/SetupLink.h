@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CompositionSize.h"
+#include "Screen.h"
+
+/** The link between a document's `screens` node and the setup file its screens were copied
+    from: choosing that file, copying it in, and following the host when its setup changes.
+
+    The node is written without the undo history; linking is not an edit the user undoes.
+*/
+class SetupLink
+{
+public:
+    enum class Source
+    {
+        none,
+        hostVersion6,
+        hostVersion7,
+        stageShow
+    };
+
+    /** Where an unlinked document takes its setup from. Without a choice to make that is the one
+        host installed, or the stage show when no host is; otherwise the user is asked. none when
+        there is nothing to link or the user chose nothing.
+    */
+    static Source chooseSource();
+
+    /** Copies the setup of the source into the node, after any screens it holds, and records the
+        linked file and the composition size. */
+    static void fill (juce::ValueTree& screens, Source source);
+
+    /** True when the node holds screens: a node without them counts as not linked. */
+    static bool isLinked (const juce::ValueTree& screens);
+
+    /** The file the node was copied from; an empty file when it names none. */
+    static juce::File getLinkedFile (const juce::ValueTree& screens);
+
+    /** Replaces the node's screens with the setup the host uses now, when that is the linked one:
+        the same file, or one sharing a screen id, as when the host moves between its preferences
+        and a preset. Screens switched off in the document stay off. Returns false, leaving the
+        node alone, when the host's setup is another one or cannot be read.
+    */
+    static bool reload (juce::ValueTree& screens);
+
+    /** The node's screens with all their slices, in document order. */
+    static juce::Array<Screen> readScreens (const juce::ValueTree& screens);
+
+    /** The linked file's name without its extension. */
+    static juce::String getSetupName (const juce::ValueTree& screens);
+
+    /** The composition size stored in the node; 0 for what it does not hold. */
+    static CompositionSize getCompositionSize (const juce::ValueTree& screens);
+
+private:
+    static void addScreens (juce::ValueTree& screens, const juce::Array<Screen>& setup);
+    static void setLink (juce::ValueTree& screens, const juce::File& file, CompositionSize size);
+    static bool sharesScreen (const juce::ValueTree& screens, const juce::Array<Screen>& setup);
+    static juce::Array<juce::int64> getSwitchedOffScreens (const juce::ValueTree& screens);
+};
