@@ -82,10 +82,19 @@ bool SliceButton::hitTest (int x, int y)
     return rectangle || getPath().contains (px, py);
 }
 
+juce::Rectangle<float> SliceButton::getCentreDot (juce::Rectangle<float> area)
+{
+    return juce::Rectangle<float> (centreDiameter, centreDiameter).withCentre (area.getCentre());
+}
+
 void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDown)
 {
-    // Thousands of buttons lie on top of each other; most are outside the area being redrawn.
-    if (! g.clipRegionIntersects (pathBounds.getSmallestIntegerContainer()))
+    // Thousands of buttons lie on top of each other, and most are outside the area being
+    // redrawn. Drawing within the slice's own area also keeps the cost of filling its outline
+    // in proportion to the slice rather than to the whole area being redrawn.
+    const auto area = showCentre ? pathBounds.getUnion (getCentreDot (inner)) : pathBounds;
+
+    if (! g.reduceClipRegion (area.getSmallestIntegerContainer()))
         return;
 
     if (ghost)
@@ -129,6 +138,6 @@ void SliceButton::paintMarker (juce::Graphics& g, bool isHighlighted, bool isDow
     else if (showCentre)
     {
         g.setColour (getToggleState() ? Palette::orangeDark : Palette::orange);
-        g.fillEllipse (juce::Rectangle<float> (centreDiameter, centreDiameter).withCentre (area.getCentre()));
+        g.fillEllipse (getCentreDot (area));
     }
 }

@@ -38,6 +38,7 @@ protected:
 
 private:
     bool isAxisAlignedRectangle() const;
+    static juce::Rectangle<float> getCentreDot (juce::Rectangle<float> area);
     void paintGhost (juce::Graphics&);
     void paintMarker (juce::Graphics&, bool isHighlighted, bool isDown);
 

@@ -134,14 +134,14 @@ TEST (SliceButtonTest, showsItsNameOnHoverOnlyWhenBothInnerSidesExceed32Pixels)
     }
 }
 
-TEST (SliceButtonTest, showsADotAtItsCentreWhileCentresAreShown)
+TEST (SliceButtonTest, showsADotAtItsCentreWhileCentresAreShownEvenBeyondATinySlice)
 {
-    SliceButton button (rectangle (1, "A", { 20, 20, 20, 20 }));
-    EXPECT_EQ (paint (button, false).getPixelAt (30, 30), Palette::blueDark);
+    SliceButton button (rectangle (1, "A", { 29, 29, 2, 2 }));
+    EXPECT_EQ (paint (button, false).getPixelAt (31, 30).getAlpha(), 0);
 
     button.setShowCentre (true);
-    EXPECT_EQ (paint (button, false).getPixelAt (30, 30), Palette::orange);
+    EXPECT_EQ (paint (button, false).getPixelAt (31, 30), Palette::orange);
 
     button.setToggleState (true, juce::dontSendNotification);
-    EXPECT_EQ (paint (button, true).getPixelAt (30, 30), Palette::orangeDark) << "too small for a label";
+    EXPECT_EQ (paint (button, true).getPixelAt (31, 30), Palette::orangeDark) << "too small for a label";
 }
