@@ -17,8 +17,8 @@ Preview::~Preview()
 
 void Preview::removeButtons()
 {
-    // Taking the children off from the front first keeps this linear: a button deleted while
-    // still a child would search the whole list of children for itself.
+    // Taking the buttons out of the list of children before deleting them keeps this linear: a
+    // button deleted while still a child would search that whole list for itself.
     removeAllChildren();
     buttonsById.clear();
     buttons.clear();

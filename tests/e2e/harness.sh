@@ -15,7 +15,7 @@
 
 set -euo pipefail
 
-E2E_PROGRAM=$(realpath "${1:?"usage: $0 <path of the built program>"}")
+E2E_PROGRAM=$(realpath -m "${1:?"usage: $0 <path of the built program>"}")
 # shellcheck disable=SC2034 # for the cases
 E2E_SETUPS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/setups"
 
@@ -40,6 +40,11 @@ e2e_fail()
 e2e_running()
 {
     [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null
+}
+
+e2e_ended()
+{
+    ! e2e_running
 }
 
 # Ends the program if it still runs and removes the case's home.
@@ -122,7 +127,7 @@ e2e_start()
         (cd "$E2E_HOME" && HOME="$E2E_HOME" exec "$E2E_PROGRAM") >"$E2E_LOG" 2>&1 &
         E2E_PID=$!
 
-        until e2e_window_shown || ! e2e_running; do
+        until e2e_window_shown || e2e_ended; do
             [ "$SECONDS" -lt "$deadline" ] || e2e_fail "timed out after ${E2E_TIMEOUT}s waiting for the window"
             sleep 0.2
         done
@@ -144,7 +149,7 @@ e2e_start()
 e2e_quit()
 {
     kill -INT "$E2E_PID"
-    e2e_wait_until "the program to quit" eval '! e2e_running'
+    e2e_wait_until "the program to quit" e2e_ended
 
     local status=0
     wait "$E2E_PID" || status=$?
