@@ -7,6 +7,7 @@ namespace
 {
     constexpr float pressedInset = 0.01f;
     constexpr float labelHeight = 24.0f;
+    constexpr float minimumLabelSide = 32.0f; // both sides of the inner area must be longer
     constexpr float centreDiameter = 6.0f;
     constexpr float ghostDash[] = { 8.0f, 8.0f };
     constexpr float hoverBrightening = 0.1f;

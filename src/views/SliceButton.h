@@ -30,9 +30,6 @@ public:
 
     bool hitTest (int x, int y) override;
 
-    /** Labels need both sides of the slice's inner area longer than this. */
-    static constexpr float minimumLabelSide = 32.0f;
-
 protected:
     void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
 
