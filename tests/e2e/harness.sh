@@ -114,7 +114,7 @@ e2e_start()
     local hostFolder="Resolume Arena"
     [ "$version" = 6 ] && hostFolder="Resolume Arena 6"
 
-    E2E_HOME=$(mktemp -d "${TMPDIR:-/tmp}/torvek-e2e.XXXXXX")
+    E2E_HOME=$(mktemp -d -t torvek-e2e.XXXXXX)
     E2E_LOG="$E2E_HOME/program.log"
     mkdir -p "$E2E_HOME/Documents/$hostFolder/Preferences"
     cp "$E2E_SETUP" "$E2E_HOME/Documents/$hostFolder/Preferences/AdvancedOutput.xml"
