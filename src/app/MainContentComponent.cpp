@@ -6,22 +6,28 @@ MainContentComponent::MainContentComponent()
 {
     setLookAndFeel (&lookAndFeel);
 
-    // The preview and the factory grid, once created and registered, go into the canvas here.
+    // Views are told of changes in the order they register: the preview first.
+    auto slicePreview = std::make_unique<Preview>();
+    preview = slicePreview.get();
+    controller.registerComponent (preview);
+
+    // The factory grid, once created and registered, goes into the canvas beside the preview.
     auto canvasContainer = std::make_unique<CanvasContainer>();
     canvas = canvasContainer.get();
+    canvas->addAndMakeVisible (slicePreview.release());
 
     // The zoomport goes in first so that every other panel floats over the canvas. It is the last
     // key listener added, so it sees the keys first.
     zoomport = std::make_unique<ZoomportComponent>();
     addAndMakeVisible (*zoomport);
     zoomport->setContent (std::move (canvasContainer));
+    zoomport->addFollower (preview);
     addKeyListener (zoomport.get());
 
     zoomControl = std::make_unique<ZoomControlComponent> (*zoomport);
     addAndMakeVisible (*zoomControl);
 
-    // Views are told of changes in the order they register: the sequencer after the preview
-    // and the grid.
+    // The sequencer registers after the preview and the grid.
     sequencer = std::make_unique<Sequencer>();
     addAndMakeVisible (*sequencer);
     controller.registerComponent (sequencer.get());

@@ -5,6 +5,7 @@
 #include "canvas/ZoomportComponent.h"
 #include "document/ProjectController.h"
 #include "lookandfeel/FlatLookAndFeel.h"
+#include "views/Preview.h"
 #include "views/Sequencer.h"
 
 /** Fills the main window: owns the project controller and every panel, lays the panels out
@@ -22,6 +23,7 @@ public:
     const SliceIds& getStepClipboard() const noexcept { return stepClipboard; }
     ZoomportComponent& getZoomport() noexcept { return *zoomport; }
     CanvasContainer& getCanvas() noexcept { return *canvas; }
+    Preview& getPreview() noexcept { return *preview; }
     ZoomControlComponent& getZoomControl() noexcept { return *zoomControl; }
     Sequencer& getSequencer() noexcept { return *sequencer; }
 
@@ -48,6 +50,7 @@ private:
     juce::MenuBarComponent menuBar;
     std::unique_ptr<ZoomportComponent> zoomport;
     CanvasContainer* canvas = nullptr; // owned by the zoomport
+    Preview* preview = nullptr;        // owned by the canvas
     std::unique_ptr<ZoomControlComponent> zoomControl;
     std::unique_ptr<Sequencer> sequencer;
     bool experimentalMenuShown = false;

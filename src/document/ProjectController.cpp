@@ -19,6 +19,20 @@ namespace
     constexpr int manyScreens = 19;
     constexpr int manySlices = 1999;
     constexpr CompositionSize largeComposition { 8191, 4095 };
+
+    // A side of a slice's outline that counts as a single pixel: longer than 0, shorter than this.
+    constexpr float pixelSide = 2.0f;
+
+    bool hasPixelSide (const Slice& slice)
+    {
+        const auto shape = slice.getInputShape();
+
+        if (shape.size() < 4)
+            return false;
+
+        const auto isPixel = [] (float side) { return side > 0.0f && side < pixelSide; };
+        return isPixel (shape[0].getDistanceFrom (shape[1])) || isPixel (shape[0].getDistanceFrom (shape[3]));
+    }
 }
 
 ProjectController::ProjectController() : startUpTime (Clock::getCurrent().getMillisecondsNow())
@@ -562,6 +576,25 @@ void ProjectController::noteDocumentCreated()
 void ProjectController::noteSaveAsChosen()
 {
     countTowards (Achievements::trustTheProcess);
+}
+
+void ProjectController::noteSliceToggled (const Slice& slice)
+{
+    // Only an unbroken run of clicks on one slice counts.
+    if (lastToggledSlice == slice.uniqueId)
+        countTowards (Achievements::maybeYesMaybeNo);
+    else
+        achievements.get (Achievements::maybeYesMaybeNo).count = 0;
+
+    if (hasPixelSide (slice))
+        countTowards (Achievements::pixelHunter);
+
+    lastToggledSlice = slice.uniqueId;
+
+    if (getStepSlices (currentSequence, currentStep).size() == sliceCount)
+        countTowards (Achievements::inYourFace);
+
+    countTowards (Achievements::puttingInTheWork);
 }
 
 void ProjectController::countTowards (const Achievement& achievementTemplate)

@@ -10,6 +10,8 @@
 #include "setup/OutputSetupWatcher.h"
 #include "setup/Screen.h"
 
+#include <optional>
+
 /** The one object through which every view reads and changes the open document.
 
     It keeps the current selection, writes every edit into the tree inside a named undo
@@ -125,6 +127,9 @@ public:
     /** Counts a choice of the Save as command, made before its file chooser opens. */
     void noteSaveAsChosen();
 
+    /** Counts a click on a slice of the preview, after the step it changed was stored. */
+    void noteSliceToggled (const Slice& slice);
+
 private:
     void notify (void (UpdateableComponent::*hook)());
     void moveToStep (int index);
@@ -143,6 +148,7 @@ private:
     juce::Array<UpdateableComponent*> registry;
     juce::UndoManager undoManager;
     OutputSetupWatcher setupWatcher;
+    std::optional<juce::int64> lastToggledSlice;
     int sliceCount = 0;
     const juce::int64 startUpTime;
     FactoryGrid factoryGrid;

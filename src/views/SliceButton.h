@@ -1,0 +1,53 @@
+#pragma once
+
+#include "MultiDragButton.h"
+#include "setup/PathButton.h"
+
+/** One slice of the output setup on the preview, drawn from its input outline.
+
+    The button covers the whole preview; only its outline decides where it is hit and what it
+    draws. A ghost (a disabled slice) is drawn as a dashed outline and takes no mouse input.
+    Hovering shows the slice's name when the slice is large enough for it, otherwise, while
+    centres are shown, a dot at its centre.
+*/
+class SliceButton : public MultiDragButton,
+                    public PathButton
+{
+public:
+    explicit SliceButton (const Slice& slice);
+
+    const Slice& getSlice() const noexcept { return slice; }
+    juce::int64 getUniqueId() const noexcept { return slice.uniqueId; }
+
+    /** The outline's bounds, in the preview's coordinates. */
+    juce::Rectangle<float> getPathBounds() const noexcept { return pathBounds; }
+
+    void setGhost (bool isGhost);
+    bool isGhost() const noexcept { return ghost; }
+
+    void setShowCentre (bool shouldShow);
+    bool isShowingCentre() const noexcept { return showCentre; }
+
+    bool hitTest (int x, int y) override;
+
+protected:
+    void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
+
+private:
+    bool isAxisAlignedRectangle() const;
+    static juce::Rectangle<float> getCentreDot (juce::Rectangle<float> area);
+    void paintGhost (juce::Graphics&);
+    void paintMarker (juce::Graphics&, bool isHighlighted, bool isDown);
+
+    Slice slice;
+    bool ghost = false;
+    bool showCentre = false;
+
+    // Derived from the outline once: it never changes during the button's life.
+    juce::Rectangle<float> pathBounds, inner;
+    juce::Path fill;
+    juce::Path dashes; // made on the first paint as a ghost
+    bool rectangle = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SliceButton)
+};

@@ -1,0 +1,231 @@
+#include "PreviewScene.h"
+
+#include "support/JucePrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    using Point = juce::Point<float>;
+    using namespace SceneSlices;
+
+    /** Counts what the controller tells the views. */
+    struct Notifications : public UpdateableComponent
+    {
+        void stepChanged() override { ++steps; }
+        int steps = 0;
+    };
+
+    // Screen 100 holds A and B, which overlap, the triangle C, the ghost D and the small E;
+    // screen 200 is hidden and holds F.
+    juce::Array<Screen> testSetup()
+    {
+        return { screen (100, { rectangle (1, "A", { 100, 100, 200, 200 }), rectangle (2, "B", { 250, 100, 200, 200 }),
+                                polygon (3, "C", { { 500, 100 }, { 700, 100 }, { 500, 300 } }),
+                                rectangle (4, "D", { 100, 400, 100, 100 }, false),
+                                rectangle (5, "E", { 100, 540, 40, 20 }) }),
+                 screen (200, { rectangle (6, "F", { 800, 400, 100, 100 }) }, false) };
+    }
+
+    const Point inA { 150, 200 }, inB { 400, 200 }, onOverlapOfAAndB { 275, 200 }, inC { 540, 150 },
+        inBoundsOfCOnly { 680, 280 }, inD { 150, 450 }, emptyCanvas { 600, 500 };
+
+    class PreviewTest : public testing::Test
+    {
+    protected:
+        PreviewTest() { scene.controller.registerComponent (&notifications); }
+
+        PreviewScene scene { testSetup() };
+        ProjectController& controller = scene.controller;
+        Preview& preview = *scene.preview;
+        Notifications notifications;
+    };
+}
+
+TEST_F (PreviewTest, showsEverySliceOfTheSetupInSetupOrderWithTheFirstOnTop)
+{
+    const auto& buttons = preview.getButtons();
+    ASSERT_EQ (buttons.size(), 6);
+
+    juce::StringArray names;
+
+    for (auto* button : buttons)
+    {
+        names.add (button->getName());
+        EXPECT_EQ (button->getBounds(), preview.getLocalBounds()) << "every slice covers the whole preview";
+    }
+
+    EXPECT_EQ (names, juce::StringArray ({ "A", "B", "C", "D", "E", "F" }));
+    EXPECT_EQ (preview.getBounds(), juce::Rectangle<int> (0, 0, 1000, 600)) << "the composition's size";
+    EXPECT_EQ (preview.getChildComponent (preview.getNumChildComponents() - 1), buttons[0]);
+    EXPECT_EQ (preview.getChildComponent (0), buttons[5]);
+
+    EXPECT_EQ (scene.ghostButtons(), SliceIds ({ 4 }));
+    EXPECT_EQ (scene.visibleButtons(), SliceIds ({ 1, 2, 3, 4, 5 })) << "the hidden screen's slice is not shown";
+}
+
+TEST_F (PreviewTest, aNewSetupReplacesTheButtonsAndFitsTheCanvasAgain)
+{
+    controller.setCurrentStepSlices ({ 8 });
+    preview.setShowCentres (true);
+
+    auto screens = controller.getDataManager().getOrCreateChild (IDs::screens);
+    screens.removeAllChildren (nullptr);
+    screens.setProperty (IDs::x, 1800, nullptr);
+    screens.appendChild (
+        screen (300, { rectangle (7, "G", { 0, 0, 10, 10 }), rectangle (8, "H", { 20, 0, 10, 10 }) }).toValueTree(),
+        nullptr);
+    controller.linkOutputSetup();
+
+    ASSERT_EQ (preview.getButtons().size(), 2);
+    EXPECT_EQ (preview.getNumChildComponents(), 2);
+    EXPECT_EQ (preview.getBounds(), juce::Rectangle<int> (0, 0, 1800, 600));
+    EXPECT_FLOAT_EQ (scene.zoomport.getScale(), (float) scene.zoomport.getWidth() / 2000.0f * 0.75f);
+    EXPECT_TRUE (preview.getButtons()[1]->isShowingCentre());
+    EXPECT_EQ (scene.litButtons(), SliceIds ({ 8 })) << "linking goes to the first step, which holds H";
+}
+
+TEST_F (PreviewTest, lightsExactlyTheSlicesOfTheCurrentStep)
+{
+    controller.setCurrentStepSlices ({ 5, 2, 4, 99 });
+    EXPECT_EQ (scene.litButtons(), SliceIds ({ 2, 4, 5 }));
+
+    controller.selectStep (1);
+    EXPECT_EQ (scene.litButtons(), SliceIds());
+
+    controller.selectStep (0);
+    EXPECT_EQ (scene.litButtons(), SliceIds ({ 2, 4, 5 }));
+}
+
+TEST_F (PreviewTest, followsTheEnabledFlagsOfSlicesAndScreens)
+{
+    controller.setSliceEnabled (1, false, false);
+    controller.setSliceEnabled (4, true, false);
+    EXPECT_EQ (scene.ghostButtons(), SliceIds ({ 1 }));
+
+    controller.setScreenEnabled (200, true);
+    controller.setScreenEnabled (100, false);
+    EXPECT_EQ (scene.visibleButtons(), SliceIds ({ 6 }));
+
+    preview.setShowCentres (true);
+    EXPECT_EQ (scene.buttonsWhere ([] (auto& b) { return b.isShowingCentre(); }), SliceIds ({ 1, 2, 3, 4, 5, 6 }));
+    preview.setShowCentres (false);
+    EXPECT_EQ (scene.buttonsWhere ([] (auto& b) { return b.isShowingCentre(); }), SliceIds());
+}
+
+TEST_F (PreviewTest, clicksAndDragsSwitchTheSlicesTheyReachAndStoreTheStepInSetupOrder)
+{
+    struct Case
+    {
+        const char* name;
+        SliceIds before;
+        std::vector<Point> path;
+        SliceIds after;
+    };
+
+    const Case cases[] = {
+        { "a click switches one slice on", {}, { inB }, { 2 } },
+        { "a click switches one slice off", { 3, 2 }, { inB }, { 3 } },
+        { "the step lists the lit slices in setup order", { 3 }, { inA }, { 1, 3 } },
+        { "the earlier of two overlapping slices takes the press", {}, { onOverlapOfAAndB }, { 1 } },
+        { "dragging across and back, released off any slice",
+          {},
+          { inA, inA + Point (10, 0), inB, inC, inB, emptyCanvas },
+          { 1, 3 } },
+        { "the same, released over a slice", {}, { inA, inA + Point (10, 0), inB, inC, inB }, { 1, 3 } },
+        { "each is inverted from its own state", { 2 }, { inA, inA + Point (10, 0), inB, inC }, { 1, 3 } },
+        { "a drag that leaves the pressed slice at once keeps it", {}, { inA, inB, inC }, { 2, 3 } },
+        { "a ghost in the step drops out at the next click", { 4, 3 }, { inA }, { 1, 3 } },
+        { "a drag does not switch a ghost", {}, { inA, inD }, { 1 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        controller.setCurrentStepSlices (c.before);
+
+        scene.gesture (c.path);
+        EXPECT_EQ (scene.currentStep(), c.after);
+        EXPECT_EQ (scene.litButtons(), c.after) << "the buttons show the stored step";
+    }
+}
+
+TEST_F (PreviewTest, pressesOnAGhostOrBetweenSlicesChangeNothing)
+{
+    controller.setCurrentStepSlices ({ 4 });
+
+    for (auto at : { inD, inBoundsOfCOnly, emptyCanvas })
+    {
+        const auto stored = notifications.steps;
+        scene.click (at);
+        EXPECT_EQ (notifications.steps, stored) << at.toString();
+    }
+
+    EXPECT_EQ (scene.currentStep(), SliceIds ({ 4 }));
+}
+
+TEST_F (PreviewTest, aLassoAddsRemovesOrTogglesTheSlicesWhoseBoundsItTouches)
+{
+    const auto shift = juce::ModifierKeys::shiftModifier, ctrl = juce::ModifierKeys::ctrlModifier;
+
+    struct Case
+    {
+        const char* name;
+        SliceIds before;
+        Point from, to; // the first on the empty canvas
+        int keys;
+        SliceIds after;
+    };
+
+    // From above A's top left to within both A and B.
+    const Point aboveA { 90, 90 }, inAAndB { 460, 150 };
+
+    const Case cases[] = {
+        { "plain: each is toggled", { 1, 3 }, aboveA, inAAndB, 0, { 3, 2 } },
+        { "Shift: added, never removed", { 1 }, aboveA, inAAndB, shift, { 1, 2 } },
+        { "Ctrl: removed, never added", { 1, 3 }, aboveA, inAAndB, ctrl, { 3 } },
+        { "Ctrl wins over Shift", { 1, 3 }, aboveA, inAAndB, ctrl | shift, { 3 } },
+        { "the bounds count, not the outline", {}, { 690, 290 }, inBoundsOfCOnly, 0, { 3 } },
+        { "ghosts are left out", {}, { 90, 390 }, { 210, 570 }, 0, { 5 } },
+        { "slices of hidden screens are left out", { 1 }, { 790, 390 }, { 910, 510 }, 0, { 1 } },
+        { "touching an edge is not touching", {}, { 40, 150 }, { 100, 200 }, 0, {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        controller.setCurrentStepSlices (c.before);
+        const auto stored = notifications.steps;
+
+        scene.gesture ({ c.from, c.to }, juce::ModifierKeys (c.keys));
+        EXPECT_EQ (scene.currentStep(), c.after);
+        EXPECT_EQ (notifications.steps, stored + 1) << "the step is stored, changed or not";
+    }
+}
+
+TEST_F (PreviewTest, anAltLassoTurnsSlicesIntoGhostsAndBackAndKeepsTheStep)
+{
+    controller.setCurrentStepSlices ({ 5, 1 });
+    const std::vector<Point> overDAndE { { 90, 390 }, { 210, 570 } };
+
+    scene.gesture (overDAndE, juce::ModifierKeys::altModifier);
+    EXPECT_EQ (scene.ghostButtons(), SliceIds ({ 5 }));
+    EXPECT_EQ (scene.currentStep(), SliceIds ({ 5, 1 }));
+
+    const auto enabled = controller.getEnabledSlices();
+    EXPECT_TRUE (std::any_of (enabled.begin(), enabled.end(), [] (auto& s) { return s.uniqueId == 4; }));
+
+    scene.gesture (overDAndE, juce::ModifierKeys::altModifier);
+    EXPECT_EQ (scene.ghostButtons(), SliceIds ({ 4 }));
+}
+
+TEST_F (PreviewTest, invertingTheStepSwitchesEveryShownSliceButGhosts)
+{
+    controller.setCurrentStepSlices ({ 4, 6, 1 });
+
+    preview.invertStep();
+    EXPECT_EQ (scene.currentStep(), SliceIds ({ 4, 6, 2, 3, 5 }));
+
+    preview.invertStep();
+    EXPECT_EQ (scene.currentStep(), SliceIds ({ 4, 6, 1 }));
+}
