@@ -241,6 +241,22 @@ e2e_click_slice()
     e2e_click_composition "$x" "$y"
 }
 
+# e2e_click_sequencer <x> <y>: a left click at a point of the sequencer panel, which sits at the
+# bottom left of the window: 50 px in from the left, its 100 px height ending 50 px above the
+# bottom. With the window at least 400 px wide, its length field is at 160, 35, 30 x 30.
+e2e_click_sequencer()
+{
+    e2e_running || e2e_fail "the program is no longer running"
+
+    local x y
+    read -r x y <<<"$(awk -v px="$1" -v py="$2" -v geometry="$(e2e_window_geometry)" '
+        BEGIN { split(geometry, g, " "); print g[1] + 50 + px, g[2] + g[4] - 150 + py }')"
+
+    xdotool mousemove "$x" "$y"
+    e2e_wait_until "the pointer to reach $x, $y" e2e_pointer_is_at "$x" "$y"
+    xdotool click 1
+}
+
 # e2e_key <key...>: presses keys by their X names (Right, ctrl+c, Return). Keys reach the
 # program only after a click inside its window.
 e2e_key()
@@ -292,6 +308,34 @@ e2e_expect_step()
     until e2e_step_is "$sequence" "$step" "$expected"; do
         [ "$SECONDS" -lt "$deadline" ] \
             || e2e_fail "sequence $sequence, step $step holds [$(e2e_step_ids "$sequence" "$step")], expected [$expected]"
+        sleep 0.2
+    done
+}
+
+# e2e_sequence_last_step <sequence>: prints the last step index stored for a sequence of the
+# saved document; nothing while the sequence has no node.
+e2e_sequence_last_step()
+{
+    local document
+    document=$(e2e_document)
+    [ -n "$document" ] && [ -f "$document" ] || return 0
+
+    xmllint --xpath "string(//sequences/sequence[@index='$1'][last()]/steps/@last)" "$document" 2>/dev/null || true
+}
+
+e2e_sequence_last_step_is()
+{
+    [ "$(e2e_sequence_last_step "$1")" = "$2" ]
+}
+
+# e2e_expect_last_step <sequence> <last>: waits until the saved sequence's last step index is this.
+e2e_expect_last_step()
+{
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+
+    until e2e_sequence_last_step_is "$1" "$2"; do
+        [ "$SECONDS" -lt "$deadline" ] \
+            || e2e_fail "sequence $1 has the last step [$(e2e_sequence_last_step "$1")], expected [$2]"
         sleep 0.2
     done
 }
