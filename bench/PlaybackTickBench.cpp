@@ -1,5 +1,4 @@
-#include "document/ProjectController.h"
-#include "support/TemporaryHome.h"
+#include "PreviewCanvas.h"
 #include "views/Sequencer.h"
 
 #include <benchmark/benchmark.h>
@@ -37,24 +36,44 @@ namespace
         juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
     }
 
-    /** One tick of playing a 1024-step sequence: the step moves on, every view is told, and the
-        views that show the step are painted. */
+    /** Every step of a 1024-step sequence lights its own band of 50 slices, moving on by 50. */
+    void fillChase (ProjectController& controller, int numSlices)
+    {
+        controller.setLastStep (1023);
+
+        for (int step = 0; step < 1024; ++step)
+        {
+            SliceIds ids;
+
+            for (int i = 0; i < 50; ++i)
+                ids.add (1000 + (step * 50 + i) % numSlices);
+
+            controller.setStepSlices (0, step, ids);
+        }
+
+        controller.documentChanged();
+    }
+
+    /** One tick of playing a 1024-step sequence over 5000 slices: the step moves on, every view
+        is told, and the views that show the step, the preview and the step row, are painted. */
     void playback_tick (benchmark::State& state)
     {
-        TemporaryHome home;
-        ProjectController controller;
+        constexpr int numSlices = 5000;
+        PreviewBenchSetup::PreviewCanvas canvas (numSlices);
+        auto& controller = canvas.controller;
 
         // The panel of a 1440 x 810 window, three quarters of a 1920 x 1080 display.
         Sequencer sequencer;
         controller.registerComponent (&sequencer);
         sequencer.setBounds (50, 660, 1340, 100);
-        controller.setLastStep (1023);
+        fillChase (controller, numSlices);
 
         // No automatic save inside the measurement.
         controller.getDataManager().stopTimer();
         deliverPendingMessages();
 
         PaintedViews painted;
+        painted.add (canvas.zoomport);
         painted.add (sequencer);
 
         for (auto _ : state)
