@@ -20,6 +20,15 @@ void CanvasContainer::childBoundsChanged (juce::Component*)
     updateBounds();
 }
 
+namespace
+{
+    /** A hand-edited document may give children sizes at the very end of the int range. */
+    int clampToInt (juce::int64 value)
+    {
+        return (int) juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value);
+    }
+}
+
 void CanvasContainer::updateBounds()
 {
     juce::Rectangle<int> area;
@@ -33,9 +42,10 @@ void CanvasContainer::updateBounds()
     if (! area.isEmpty() && (area.getWidth() != unionSize.x || area.getHeight() != unionSize.y))
     {
         unionSize = { area.getWidth(), area.getHeight() };
-        setBounds (area.getX() - margin, area.getY() - margin, juce::jmax (0, area.getWidth() + 2 * margin),
-                   juce::jmax (0, area.getHeight() + 2 * margin));
-        childOffset = { margin - area.getX(), margin - area.getY() };
+        setBounds (clampToInt ((juce::int64) area.getX() - margin), clampToInt ((juce::int64) area.getY() - margin),
+                   clampToInt ((juce::int64) area.getWidth() + 2 * margin),
+                   clampToInt ((juce::int64) area.getHeight() + 2 * margin));
+        childOffset = { clampToInt ((juce::int64) margin - area.getX()), clampToInt ((juce::int64) margin - area.getY()) };
     }
 
     // Every child, also one added inside an unchanged union, is drawn with the same offset.

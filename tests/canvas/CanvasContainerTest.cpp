@@ -106,3 +106,13 @@ TEST (CanvasContainerTest, ownsItsChildrenAndTakesOnlyPressesOnThem)
 
     EXPECT_EQ (child, nullptr);
 }
+
+TEST (CanvasContainerTest, aChildAtTheEndOfTheIntRangeDoesNotOverflowTheMargin)
+{
+    CanvasContainer canvas;
+    auto* child = new juce::Component();
+    child->setBounds (0, 0, std::numeric_limits<int>::max(), 10);
+    canvas.addAndMakeVisible (child);
+
+    EXPECT_EQ (canvas.getBounds(), juce::Rectangle<int> (-100, -100, std::numeric_limits<int>::max(), 210));
+}
