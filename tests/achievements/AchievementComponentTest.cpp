@@ -4,6 +4,8 @@
 #include "support/ScriptedActiveWindow.h"
 #include "support/TemporaryHome.h"
 
+#include "support/ImagePixels.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -25,17 +27,6 @@ namespace
                                       0.0f, 0.0f, &component, &component, now, position, now, 1, false);
         component.mouseDown (event);
         component.mouseUp (event);
-    }
-
-    int countPixels (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
-    {
-        int count = 0;
-
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-                count += image.getPixelAt (x, y) == colour ? 1 : 0;
-
-        return count;
     }
 }
 
@@ -126,9 +117,9 @@ TEST_F (AchievementComponentTest, showsTheTrophyTheTitleAndTheDescriptionOnTwoPa
     EXPECT_EQ (image.getPixelAt (15, 60), Palette::blueDark);
     EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0); // rounded corner
 
-    EXPECT_GT (countPixels (image, { 35, 35, 80, 50 }, Palette::orange), 500);  // trophy
-    EXPECT_GT (countPixels (image, { 123, 33, 444, 12 }, Palette::blue), 20);   // "ACHIEVEMENT UNLOCKED!"
-    EXPECT_GT (countPixels (image, { 123, 45, 444, 24 }, Palette::orange), 50); // title
-    EXPECT_GT (countPixels (image, { 123, 69, 444, 18 }, Palette::blue), 50);   // description
-    EXPECT_EQ (countPixels (image, { 123, 33, 444, 12 }, Palette::orange), 0);
+    EXPECT_GT (countPixels (image, Palette::orange, { 35, 35, 80, 50 }), 500);  // trophy
+    EXPECT_GT (countPixels (image, Palette::blue, { 123, 33, 444, 12 }), 20);   // "ACHIEVEMENT UNLOCKED!"
+    EXPECT_GT (countPixels (image, Palette::orange, { 123, 45, 444, 24 }), 50); // title
+    EXPECT_GT (countPixels (image, Palette::blue, { 123, 69, 444, 18 }), 50);   // description
+    EXPECT_EQ (countPixels (image, Palette::orange, { 123, 33, 444, 12 }), 0);
 }

@@ -1,6 +1,7 @@
 #include "lookandfeel/FlatLookAndFeel.h"
 #include "lookandfeel/IncDecLookAndFeel.h"
 #include "lookandfeel/Palette.h"
+#include "support/ImagePixels.h"
 #include "support/JucePrinters.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,9 @@ namespace
         return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
     }
 
-    /** The colours that occur in an image, with how many pixels show each. */
-    std::map<juce::uint32, int> colourCounts (const juce::Image& image)
-    {
-        std::map<juce::uint32, int> counts;
-
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x)
-                ++counts[image.getPixelAt (x, y).getARGB()];
-
-        return counts;
-    }
-
     bool shows (const juce::Image& image, juce::Colour colour)
     {
-        return colourCounts (image).count (colour.getARGB()) > 0;
+        return countPixels (image, colour) > 0;
     }
 
     struct FlatLookAndFeelTest : public ::testing::Test

@@ -26,19 +26,19 @@ namespace HostFiles
         size->setAttribute ("height", height);
         auto* list = screenSetup->createNewChildElement ("screens");
 
-        for (const auto& spec : screens)
+        for (const auto& wanted : screens)
         {
             auto* screen = list->createNewChildElement ("Screen");
-            screen->setAttribute ("name", "Screen " + juce::String (spec.id));
-            screen->setAttribute ("uniqueId", juce::String (spec.id));
+            screen->setAttribute ("name", "Screen " + juce::String (wanted.id));
+            screen->setAttribute ("uniqueId", juce::String (wanted.id));
 
             auto* hidden = screen->createNewChildElement ("Params")->createNewChildElement ("Param");
             hidden->setAttribute ("name", "Hidden");
-            hidden->setAttribute ("value", spec.hidden ? 1 : 0);
+            hidden->setAttribute ("value", wanted.hidden ? 1 : 0);
 
             auto* layers = screen->createNewChildElement ("layers");
 
-            for (auto id : spec.sliceIds)
+            for (auto id : wanted.sliceIds)
             {
                 auto* slice = layers->createNewChildElement ("Slice");
                 slice->setAttribute ("uniqueId", juce::String (id));

@@ -4,6 +4,8 @@
 #include "lookandfeel/Palette.h"
 #include "support/JucePrinters.h"
 
+#include "support/ImagePixels.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -17,17 +19,6 @@ namespace
         button.setBounds (0, 0, 200, 200);
         button.setState (hovered ? juce::Button::buttonOver : juce::Button::buttonNormal);
         return button.createComponentSnapshot (button.getLocalBounds());
-    }
-
-    int countPixels (const juce::Image& image, juce::Colour colour)
-    {
-        int count = 0;
-
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x)
-                count += image.getPixelAt (x, y) == colour ? 1 : 0;
-
-        return count;
     }
 }
 

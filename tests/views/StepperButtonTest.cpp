@@ -1,6 +1,8 @@
 #include "views/StepperButton.h"
 #include "lookandfeel/Palette.h"
 
+#include "support/ImagePixels.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -15,17 +17,6 @@ namespace
     juce::Image render (StepperButton& button)
     {
         return button.createComponentSnapshot (button.getLocalBounds());
-    }
-
-    int countPixels (const juce::Image& image, juce::Colour colour)
-    {
-        int count = 0;
-
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x)
-                count += image.getPixelAt (x, y) == colour ? 1 : 0;
-
-        return count;
     }
 
     struct FillCase
