@@ -2,7 +2,6 @@
 
 #include "Clock.h"
 #include "factory/StepGenerator.h"
-#include "setup/Screen.h"
 #include "setup/SetupLink.h"
 
 namespace
