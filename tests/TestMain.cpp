@@ -28,7 +28,7 @@ int main (int argc, char** argv)
 
     // Behave as the program does on the desktop: the framework then installs its own X error
     // handlers instead of letting Xlib end the process over a missing window-manager atom.
-    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
     juce::ScopedJuceInitialiser_GUI juce;
 
     return RUN_ALL_TESTS();

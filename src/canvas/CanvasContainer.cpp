@@ -25,7 +25,8 @@ namespace
     /** A hand-edited document may give children sizes at the very end of the int range. */
     int clampToInt (juce::int64 value)
     {
-        return (int) juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value);
+        return (int) juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                                value);
     }
 }
 
@@ -45,7 +46,8 @@ void CanvasContainer::updateBounds()
         setBounds (clampToInt ((juce::int64) area.getX() - margin), clampToInt ((juce::int64) area.getY() - margin),
                    clampToInt ((juce::int64) area.getWidth() + 2 * margin),
                    clampToInt ((juce::int64) area.getHeight() + 2 * margin));
-        childOffset = { clampToInt ((juce::int64) margin - area.getX()), clampToInt ((juce::int64) margin - area.getY()) };
+        childOffset = { clampToInt ((juce::int64) margin - area.getX()),
+                        clampToInt ((juce::int64) margin - area.getY()) };
     }
 
     // Every child, also one added inside an unchanged union, is drawn with the same offset.
