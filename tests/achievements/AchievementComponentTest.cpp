@@ -5,6 +5,7 @@
 #include "support/TemporaryHome.h"
 
 #include "support/ImagePixels.h"
+#include "support/SyntheticMouse.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,7 @@ namespace
     void clickOn (juce::Component& component)
     {
         const juce::Point<float> position (300.0f, 60.0f);
-        const auto now = juce::Time::getCurrentTime();
-        const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), position, {}, 1.0f, 0.0f, 0.0f,
-                                      0.0f, 0.0f, &component, &component, now, position, now, 1, false);
+        const auto event = SyntheticMouse::event (component, position, position);
         component.mouseDown (event);
         component.mouseUp (event);
     }

@@ -1,5 +1,5 @@
 #include "app/MainContentComponent.h"
-#include "canvas/SyntheticMouse.h"
+#include "support/SyntheticMouse.h"
 #include "setup/HostFiles.h"
 
 #include <gtest/gtest.h>

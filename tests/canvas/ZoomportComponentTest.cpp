@@ -1,6 +1,6 @@
 #include "canvas/ZoomportComponent.h"
 #include "ScriptedDesktopInput.h"
-#include "SyntheticMouse.h"
+#include "support/SyntheticMouse.h"
 #include "canvas/CanvasContainer.h"
 
 #include <gtest/gtest.h>

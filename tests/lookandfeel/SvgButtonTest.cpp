@@ -1,5 +1,6 @@
 #include "lookandfeel/SvgButton.h"
 #include "support/JucePrinters.h"
+#include "support/SyntheticMouse.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +84,7 @@ TEST (SvgButtonTest, dragsGoToOnDragOnly)
     int drags = 0;
     button->onDrag = [&] (const juce::MouseEvent&) { ++drags; };
 
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const juce::MouseEvent event (source, { 5.0f, 5.0f }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, button.get(), button.get(),
-                                  juce::Time::getCurrentTime(), { 1.0f, 1.0f }, juce::Time::getCurrentTime(), 1, true);
+    const auto event = SyntheticMouse::event (*button, { 5.0f, 5.0f }, { 1.0f, 1.0f });
     button->mouseDrag (event);
     EXPECT_EQ (drags, 1);
 }

@@ -1,6 +1,6 @@
 #include "views/Sequencer.h"
 
-#include "canvas/SyntheticMouse.h"
+#include "support/SyntheticMouse.h"
 #include "document/ProjectController.h"
 #include "lookandfeel/Palette.h"
 #include "support/JucePrinters.h"

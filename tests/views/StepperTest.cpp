@@ -2,6 +2,8 @@
 #include "document/ProjectController.h"
 #include "views/CopyGuideComponent.h"
 
+#include "support/SyntheticMouse.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -58,23 +60,8 @@ namespace
     private:
         juce::MouseEvent makeEvent (juce::Point<float> position, bool dragged)
         {
-            const auto now = juce::Time::getCurrentTime();
-
-            return { juce::Desktop::getInstance().getMainMouseSource(),
-                     position,
-                     juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                     juce::MouseInputSource::defaultPressure,
-                     juce::MouseInputSource::defaultOrientation,
-                     juce::MouseInputSource::defaultRotation,
-                     juce::MouseInputSource::defaultTiltX,
-                     juce::MouseInputSource::defaultTiltY,
-                     &cell,
-                     &cell,
-                     now,
-                     downPosition,
-                     now,
-                     1,
-                     dragged };
+            return SyntheticMouse::event (cell, position, downPosition, juce::ModifierKeys::leftButtonModifier,
+                                          dragged);
         }
 
         Stepper& stepper;

@@ -2,11 +2,15 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 /** Builds mouse events for calling a component's mouse methods directly. */
 namespace SyntheticMouse
 {
+    /** The gesture counts as dragged when the pointer left the press position, unless told otherwise. */
     inline juce::MouseEvent event (juce::Component& component, juce::Point<float> position,
-                                   juce::Point<float> mouseDownPosition, juce::ModifierKeys modifiers = {})
+                                   juce::Point<float> mouseDownPosition, juce::ModifierKeys modifiers = {},
+                                   std::optional<bool> wasDragged = {})
     {
         const auto now = juce::Time::getCurrentTime();
 
@@ -24,7 +28,7 @@ namespace SyntheticMouse
                  mouseDownPosition,
                  now,
                  1,
-                 position != mouseDownPosition };
+                 wasDragged.value_or (position != mouseDownPosition) };
     }
 
     /** A press at one point, drags through the others and a release at the last one. */
