@@ -2,10 +2,9 @@
 
 #include "document/ProjectController.h"
 #include "lookandfeel/Palette.h"
+#include "setup/NumberParser.h"
 
 #include <TorvekBinaryData.h>
-
-#include <limits>
 
 namespace
 {
@@ -13,26 +12,6 @@ namespace
     constexpr int minCellSize = 40;
     constexpr int guideOverhang = 50;
     constexpr int guideHeight = 100;
-
-    /** The leading decimal integer of a text: blanks skipped, an optional sign, then digits up to
-        the first other character. No digits read as 0; values beyond an int are clamped to it. */
-    int parseLeadingInteger (const juce::String& text)
-    {
-        auto p = text.getCharPointer().findEndOfWhitespace();
-        const auto negative = *p == '-';
-
-        if (*p == '-' || *p == '+')
-            ++p;
-
-        constexpr juce::int64 limit = (juce::int64) std::numeric_limits<int>::max() + 1;
-        juce::int64 value = 0;
-
-        for (auto c = *p; c >= '0' && c <= '9'; c = *++p)
-            value = juce::jmin (limit, value * 10 + (c - '0'));
-
-        return (int) juce::jlimit<juce::int64> (std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                                                negative ? -value : value);
-    }
 
     struct ControlBounds
     {
@@ -239,7 +218,7 @@ void Sequencer::numberTyped (const juce::String& text)
     if (controller == nullptr)
         return;
 
-    const auto number = parseLeadingInteger (text);
+    const auto number = NumberParser::parseInt (text);
 
     if (number >= 1)
         controller->selectSequence (number - 1);
@@ -253,7 +232,7 @@ void Sequencer::lengthTyped (const juce::String& text)
     if (controller == nullptr)
         return;
 
-    const auto length = parseLeadingInteger (text);
+    const auto length = NumberParser::parseInt (text);
 
     if (length > 0)
         controller->setLastStep (length - 1);
