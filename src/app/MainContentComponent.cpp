@@ -2,6 +2,8 @@
 
 #include "PanelLayout.h"
 
+#include <ProductInfo.h>
+
 MainContentComponent::MainContentComponent()
 {
     setLookAndFeel (&lookAndFeel);
@@ -140,12 +142,110 @@ juce::StringArray MainContentComponent::getMenuBarNames()
 
 juce::PopupMenu MainContentComponent::getMenuForIndex (int topLevelMenuIndex, const juce::String&)
 {
+    if (topLevelMenuIndex == fileMenu)
+        return createFileMenu();
+
+    if (topLevelMenuIndex == editMenu)
+        return createEditMenu();
+
     juce::PopupMenu menu;
 
-    if (topLevelMenuIndex == 2 && experimentalMenuShown)
+    if (topLevelMenuIndex == experimentalMenu && experimentalMenuShown)
         menu.addItem (1, "I'm sorry Mario, but our princess is in another castle", false);
 
     return menu;
 }
 
-void MainContentComponent::menuItemSelected (int, int) {}
+juce::PopupMenu MainContentComponent::createFileMenu() const
+{
+    juce::PopupMenu menu;
+    menu.addItem (FileItem::newDocument, "New");
+    menu.addSeparator();
+    menu.addItem (FileItem::loadDocument, "Load");
+    menu.addItem (FileItem::saveDocumentAs, "Save as...");
+    menu.addSeparator();
+    menu.addItem (FileItem::exportInputMap, "Export Inputmap");
+    menu.addItem (FileItem::exportOutputMaps, "Export Outputmap");
+    menu.addSeparator();
+    menu.addItem (FileItem::version, "v" + juce::String (ProductInfo::version), false);
+    return menu;
+}
+
+juce::PopupMenu MainContentComponent::createEditMenu() const
+{
+    const auto command = juce::ModifierKeys::commandModifier;
+
+    juce::PopupMenu menu;
+    menu.addItem (EditItem::copyStepItem, "Copy Step " + juce::KeyPress ('c', command, 0).getTextDescription());
+    menu.addItem (EditItem::pasteStepItem, "Paste Step " + juce::KeyPress ('v', command, 0).getTextDescription(),
+                  ! stepClipboard.isEmpty());
+    menu.addItem (EditItem::clearStep, "Clear Step");
+    menu.addItem (EditItem::invertStep, "Invert Step");
+    return menu;
+}
+
+void MainContentComponent::menuItemSelected (int menuItemID, int topLevelMenuIndex)
+{
+    if (topLevelMenuIndex == fileMenu)
+        runFileCommand (menuItemID);
+    else if (topLevelMenuIndex == editMenu)
+        runEditCommand (menuItemID);
+}
+
+void MainContentComponent::runFileCommand (int item)
+{
+    auto& dataManager = controller.getDataManager();
+
+    switch (item)
+    {
+        case FileItem::newDocument:
+            dataManager.newDocument();
+            showNewDocument();
+            controller.noteDocumentCreated();
+            break;
+
+        case FileItem::loadDocument:
+            // A cancelled chooser still relinks, which also picks up a setup that changed meanwhile.
+            if (dataManager.loadDocument())
+                showNewDocument();
+            else
+                controller.linkOutputSetup();
+            break;
+
+        case FileItem::saveDocumentAs:
+            controller.noteSaveAsChosen();
+            dataManager.saveDocumentAs();
+            break;
+
+        default:
+            break;
+    }
+}
+
+void MainContentComponent::runEditCommand (int item)
+{
+    switch (item)
+    {
+        case EditItem::copyStepItem:
+            copyStep();
+            break;
+        case EditItem::pasteStepItem:
+            pasteStep();
+            break;
+        case EditItem::clearStep:
+            controller.setCurrentStepSlices ({});
+            break;
+        case EditItem::invertStep:
+            preview->invertStep();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainContentComponent::showNewDocument()
+{
+    // Without a setup to link, linking tells no view; they must not keep showing the old document.
+    controller.showDocument();
+    controller.linkOutputSetup();
+}

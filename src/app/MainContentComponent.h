@@ -40,6 +40,37 @@ public:
     void menuItemSelected (int menuItemID, int topLevelMenuIndex) override;
 
 private:
+    enum MenuIndex
+    {
+        fileMenu,
+        editMenu,
+        experimentalMenu
+    };
+
+    enum FileItem
+    {
+        newDocument = 1,
+        loadDocument,
+        saveDocumentAs,
+        exportInputMap,
+        exportOutputMaps,
+        version // shown disabled, runs nothing
+    };
+
+    enum EditItem
+    {
+        copyStepItem = 1,
+        pasteStepItem,
+        clearStep,
+        invertStep
+    };
+
+    juce::PopupMenu createFileMenu() const;
+    juce::PopupMenu createEditMenu() const;
+    void runFileCommand (int item);
+    void runEditCommand (int item);
+    void showNewDocument();
+
     void timerCallback() override;
     void toggleExperimentalMenu();
     void setStartUpSize();

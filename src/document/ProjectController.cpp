@@ -504,6 +504,16 @@ void ProjectController::showLinkedSetup()
     notify (&UpdateableComponent::setupChanged);
 }
 
+void ProjectController::showDocument()
+{
+    currentSequence = 0;
+    currentStep = 0;
+    factoryGrid.clearBorders();
+    refreshFactoryGrid();
+    notify (&UpdateableComponent::setupChanged);
+    notify (&UpdateableComponent::stepChanged);
+}
+
 void ProjectController::reloadOutputSetup()
 {
     auto screens = dataManager.getOrCreateChild (IDs::screens);

@@ -101,6 +101,10 @@ public:
     */
     void linkOutputSetup();
 
+    /** Goes to the first step of the first sequence of a document that replaced the open one
+        and tells every view, whether or not a setup gets linked to it. */
+    void showDocument();
+
     /** Takes the host's current setup into the document when it is the linked one, then links
         again. Run by the setup watcher. */
     void reloadOutputSetup();

@@ -1,0 +1,208 @@
+#include "achievements/Achievements.h"
+#include "app/MainContentComponent.h"
+#include "setup/HostFiles.h"
+
+#include "support/JucePrinters.h"
+#include "support/ScriptedFileDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    struct MenuItem
+    {
+        int id;
+        juce::String text;
+        bool enabled;
+
+        bool operator== (const MenuItem& other) const
+        {
+            return id == other.id && text == other.text && enabled == other.enabled;
+        }
+    };
+
+    void PrintTo (const MenuItem& item, std::ostream* os)
+    {
+        *os << "{ " << item.id << ", \"" << item.text << "\", " << (item.enabled ? "enabled" : "disabled") << " }";
+    }
+
+    /** The items of a menu in order; a separator reads as id -1. */
+    std::vector<MenuItem> itemsOf (const juce::PopupMenu& menu)
+    {
+        std::vector<MenuItem> items;
+
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        {
+            const auto& item = it.getItem();
+            EXPECT_FALSE (item.isTicked);
+            items.push_back (item.isSeparator ? MenuItem { -1, {}, true }
+                                              : MenuItem { item.itemID, item.text, item.isEnabled });
+        }
+
+        return items;
+    }
+
+    struct ViewCounter : public UpdateableComponent
+    {
+        void stepChanged() override { ++steps; }
+        void setupChanged() override { ++setups; }
+        int steps = 0, setups = 0;
+    };
+
+    struct MenuCommandsTest : public ::testing::Test
+    {
+        MenuCommandsTest() { controller.registerComponent (&views); }
+
+        static std::unique_ptr<MainContentComponent> createLinkedContent()
+        {
+            HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32, 33 } } }));
+            return std::make_unique<MainContentComponent>();
+        }
+
+        void select (int menu, int item) { content->menuItemSelected (item, menu); }
+        int count (const Achievement& achievement)
+        {
+            return controller.getAchievementTracker().get (achievement).count;
+        }
+
+        enum
+        {
+            file,
+            edit
+        };
+
+        std::unique_ptr<MainContentComponent> content = createLinkedContent();
+        ProjectController& controller = content->getController();
+        ViewCounter views;
+    };
+}
+
+TEST_F (MenuCommandsTest, theMenusHoldTheirItemsInOrderAndPasteOnlyWithSomethingCopied)
+{
+    const std::vector<MenuItem> fileItems {
+        { 1, "New", true },
+        { -1, {}, true },
+        { 2, "Load", true },
+        { 3, "Save as...", true },
+        { -1, {}, true },
+        { 4, "Export Inputmap", true },
+        { 5, "Export Outputmap", true },
+        { -1, {}, true },
+        { 6, "v3.2.3", false },
+    };
+    EXPECT_EQ (itemsOf (content->getMenuForIndex (file, "File")), fileItems);
+
+    const auto editItems = [&] (bool pasteEnabled)
+    {
+        return std::vector<MenuItem> {
+            { 1, "Copy Step " + juce::KeyPress ('c', juce::ModifierKeys::commandModifier, 0).getTextDescription(),
+              true },
+            { 2, "Paste Step " + juce::KeyPress ('v', juce::ModifierKeys::commandModifier, 0).getTextDescription(),
+              pasteEnabled },
+            { 3, "Clear Step", true },
+            { 4, "Invert Step", true },
+        };
+    };
+    EXPECT_EQ (itemsOf (content->getMenuForIndex (edit, "Edit")), editItems (false));
+
+    controller.setCurrentStepSlices ({ 31 });
+    select (edit, 1);
+    EXPECT_EQ (itemsOf (content->getMenuForIndex (edit, "Edit")), editItems (true));
+
+    controller.selectStep (5);
+    select (edit, 1);
+    EXPECT_EQ (itemsOf (content->getMenuForIndex (edit, "Edit")), editItems (false)) << "an empty step was copied";
+
+    EXPECT_TRUE (itemsOf (content->getMenuForIndex (2, "Experimental")).empty()) << "hidden without the flag";
+    content->keyPressed (
+        juce::KeyPress ('x', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0));
+    EXPECT_EQ (itemsOf (content->getMenuForIndex (2, "Experimental")),
+               std::vector<MenuItem> ({ { 1, "I'm sorry Mario, but our princess is in another castle", false } }));
+}
+
+TEST_F (MenuCommandsTest, editCommandsCopyPasteClearAndInvertTheCurrentStep)
+{
+    controller.setCurrentStepSlices ({ 32, 31 });
+    select (edit, 1);
+    controller.selectStep (2);
+    select (edit, 2);
+    EXPECT_EQ (controller.getStepSlices (0, 2), SliceIds ({ 32, 31 }));
+
+    select (edit, 4);
+    EXPECT_EQ (controller.getStepSlices (0, 2), SliceIds ({ 33 }));
+
+    select (edit, 3);
+    EXPECT_TRUE (controller.getStepSlices (0, 2).isEmpty());
+    EXPECT_EQ (content->getStepClipboard(), SliceIds ({ 32, 31 })) << "clearing leaves the clipboard";
+
+    const auto before = views.steps;
+    select (edit, 9);
+    select (file, 9);
+    EXPECT_EQ (views.steps, before) << "unknown items do nothing";
+}
+
+TEST_F (MenuCommandsTest, newTwiceUsesTheSameFileAndCountsBothTimes)
+{
+    content->copyStep();
+    controller.setCurrentStepSlices ({ 31 });
+    select (edit, 1);
+
+    select (file, 1);
+    const auto first = controller.getDataManager().getDocumentFile();
+    select (file, 1);
+
+    EXPECT_EQ (controller.getDataManager().getDocumentFile(), first);
+    EXPECT_EQ (count (Achievements::doubleDigits), 2);
+    EXPECT_EQ (count (Achievements::tripleDigits), 2);
+    EXPECT_EQ (controller.getScreens().size(), 1) << "the new document is linked";
+    EXPECT_EQ (content->getStepClipboard(), SliceIds ({ 31 })) << "the clipboard survives New";
+}
+
+TEST_F (MenuCommandsTest, aCancelledLoadKeepsTheDocumentButLinksAgain)
+{
+    ScriptedFileDialogs dialogs; // no answer: cancelled
+    controller.setCurrentStepSlices ({ 31 });
+    controller.selectStep (3);
+    const auto documentFile = controller.getDataManager().getDocumentFile();
+    const auto setups = views.setups;
+
+    select (file, 2);
+
+    EXPECT_EQ (dialogs.requests.size(), 1u);
+    EXPECT_EQ (controller.getDataManager().getDocumentFile(), documentFile);
+    EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 31 }));
+    EXPECT_EQ (controller.getCurrentStep(), 0) << "linking goes back to the first step";
+    EXPECT_EQ (views.setups, setups + 1);
+}
+
+TEST_F (MenuCommandsTest, saveAsCountsBeforeTheChooserOpensEvenWhenCancelled)
+{
+    ScriptedFileDialogs dialogs;
+    select (file, 3);
+    EXPECT_EQ (dialogs.requests.size(), 1u);
+    EXPECT_EQ (count (Achievements::trustTheProcess), 1);
+
+    const auto target = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile ("show.xml");
+    dialogs.answers.push_back (target);
+    select (file, 3);
+    EXPECT_EQ (controller.getDataManager().getDocumentFile(), target);
+    EXPECT_EQ (count (Achievements::trustTheProcess), 2);
+}
+
+TEST (MenuCommandsWithoutSetupTest, aNewDocumentIsShownEvenWithNoSetupToLink)
+{
+    MainContentComponent content;
+    auto& controller = content.getController();
+    controller.selectSequence (4);
+    controller.renameSequence ("Chorus");
+    controller.selectStep (7);
+    ViewCounter views;
+    controller.registerComponent (&views);
+
+    content.menuItemSelected (1, 0);
+
+    EXPECT_EQ (controller.getCurrentSequence(), 0);
+    EXPECT_EQ (controller.getCurrentStep(), 0);
+    EXPECT_EQ (views.setups, 1);
+    EXPECT_EQ (content.getSequencer().getNameField().getText(), "Sequence 1") << "the sequencer shows the new document";
+}
