@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "factory/StepGenerator.h"
+#include "plugins/PluginInstaller.h"
 #include "setup/SetupLink.h"
 
 namespace
@@ -34,8 +35,15 @@ namespace
     }
 }
 
-ProjectController::ProjectController() : startUpTime (Clock::getCurrent().getMillisecondsNow())
+ProjectController::ProjectController()
 {
+    PluginInstaller().installPlugins (
+        { "FFGLTorvek", "FFGLVosk", "FFGLTembo", "FFGLLirrel", "FFGLPadoc", "FFGLMuvane" },
+        dataManager.getAppWasUpdated());
+
+    // Taken after the installer, whose dialog may wait for the user.
+    startUpTime = Clock::getCurrent().getMillisecondsNow();
+
     setupWatcher.onChange = [this] { reloadOutputSetup(); };
 }
 

@@ -154,7 +154,7 @@ private:
     OutputSetupWatcher setupWatcher;
     std::optional<juce::int64> lastToggledSlice;
     int sliceCount = 0;
-    const juce::int64 startUpTime;
+    juce::int64 startUpTime = 0;
     FactoryGrid factoryGrid;
     bool factoryShown = false;
 
