@@ -93,9 +93,7 @@ void FoldableComponent::fitContentWidth()
 
 int FoldableComponent::getBodyHeight() const
 {
-    const auto contentHeight =
-        viewport.getViewedComponent() != nullptr ? viewport.getViewedComponent()->getHeight() : 0;
-    return juce::jmax (0, juce::jmin (contentHeight, maxHeight - headerHeight));
+    return juce::jmax (0, juce::jmin (viewport.getViewedComponent()->getHeight(), maxHeight - headerHeight));
 }
 
 int FoldableComponent::getOpenHeight() const
@@ -115,6 +113,9 @@ void FoldableComponent::mouseUp (const juce::MouseEvent&)
     const auto target = getBounds().withWidth (panelWidth).withHeight (folded ? headerHeight : getOpenHeight());
     juce::Desktop::getInstance().getAnimator().animateComponent (
         this, target, 1.0f, getFoldDuration (getHeight() - target.getHeight()), false, 0.0, 0.0);
+
+    // The arrow turns even when the height stays, as for an empty body.
+    repaint();
 
     if (onFoldChanged)
         onFoldChanged (! folded);
