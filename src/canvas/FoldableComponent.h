@@ -33,8 +33,9 @@ public:
     int getHeaderHeight() const noexcept { return headerHeight; }
     juce::Viewport& getViewport() noexcept { return viewport; }
 
-    /** Draws the fold arrow for the panel's state: a chevron of the given size around the
-        centre, pointing right when folded and down when open, in the current colour. */
+    /** Draws the fold arrow for the panel's state in the current colour: a chevron pointing
+        right when folded and down when open, reaching size.x / 2 before and behind the centre
+        and size.y to either side of it. */
     void drawFoldArrow (juce::Graphics& g, juce::Point<float> centre, juce::Point<float> size, float thickness) const;
 
     /** Draws the fold arrow where and as the plain panel draws it in its header. */
