@@ -1,0 +1,7 @@
+#include "FoldableContent.h"
+
+void FoldableContent::resized()
+{
+    if (onResized)
+        onResized();
+}
