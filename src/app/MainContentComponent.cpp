@@ -34,7 +34,14 @@ MainContentComponent::MainContentComponent()
     addAndMakeVisible (*sequencer);
     controller.registerComponent (sequencer.get());
 
-    // The stage browser's outline and the factory view follow here.
+    outline = std::make_unique<OutlineComponent> (10);
+    addAndMakeVisible (*outline);
+    auto browser = std::make_unique<StageBrowserComponent>();
+    stageBrowser = browser.get();
+    controller.registerComponent (stageBrowser);
+    outline->setContent (std::move (browser));
+
+    // The factory view follows here.
 
     menuBar.setModel (this);
     addAndMakeVisible (menuBar);
@@ -75,6 +82,8 @@ void MainContentComponent::resized()
     const auto layout = PanelLayout::compute (getWidth(), getHeight(),
                                               juce::LookAndFeel::getDefaultLookAndFeel().getDefaultMenuBarHeight());
     menuBar.setBounds (layout.menuBar);
+    stageBrowser->setContentSize (layout.browserContentSize.x, layout.browserContentSize.y);
+    outline->setTopLeftPosition (layout.browserTopLeft);
     zoomControl->setBounds (layout.zoomControl);
     sequencer->setBounds (layout.sequencer);
     zoomport->setBounds (layout.zoomport);

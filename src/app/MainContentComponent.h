@@ -1,6 +1,8 @@
 #pragma once
 
 #include "canvas/CanvasContainer.h"
+#include "canvas/OutlineComponent.h"
+#include "canvas/StageBrowserComponent.h"
 #include "canvas/ZoomControlComponent.h"
 #include "canvas/ZoomportComponent.h"
 #include "document/ProjectController.h"
@@ -25,6 +27,8 @@ public:
     CanvasContainer& getCanvas() noexcept { return *canvas; }
     Preview& getPreview() noexcept { return *preview; }
     ZoomControlComponent& getZoomControl() noexcept { return *zoomControl; }
+    StageBrowserComponent& getStageBrowser() noexcept { return *stageBrowser; }
+    OutlineComponent& getOutline() noexcept { return *outline; }
     Sequencer& getSequencer() noexcept { return *sequencer; }
 
     void copyStep();
@@ -80,8 +84,10 @@ private:
     SliceIds stepClipboard;
     juce::MenuBarComponent menuBar;
     std::unique_ptr<ZoomportComponent> zoomport;
-    CanvasContainer* canvas = nullptr; // owned by the zoomport
-    Preview* preview = nullptr;        // owned by the canvas
+    CanvasContainer* canvas = nullptr;             // owned by the zoomport
+    Preview* preview = nullptr;                    // owned by the canvas
+    StageBrowserComponent* stageBrowser = nullptr; // owned by the outline
+    std::unique_ptr<OutlineComponent> outline;
     std::unique_ptr<ZoomControlComponent> zoomControl;
     std::unique_ptr<Sequencer> sequencer;
     bool experimentalMenuShown = false;
