@@ -20,7 +20,7 @@ namespace
     constexpr int logoThreshold = 400;
     constexpr int logoMaximum = 300;
 
-    constexpr float labelPadding = 16.0f;
+    constexpr int labelPadding = 16;
     constexpr float nameHeightRatio = 0.33f, largestNameHeight = 32.0f;
     constexpr float labelWidthRatio = 0.9f;
     constexpr float textToBoxHeight = 0.75f;
@@ -42,7 +42,7 @@ namespace
 
     int getLabelWidth (const juce::Font& font, const juce::String& text)
     {
-        return (int) std::ceil (font.getStringWidthFloat (text)) + (int) labelPadding;
+        return (int) std::ceil (font.getStringWidthFloat (text)) + labelPadding;
     }
 
     /** A size in whole pixels. Sizes come from the host's setup file, so absurd ones are held
@@ -52,15 +52,16 @@ namespace
         return (int) juce::jlimit (0.0f, 1.0e9f, size);
     }
 
-    juce::String roundHalfToEven (float value)
+    /** The value rounded to a whole number, halves to even. */
+    juce::String formatRounded (float value)
     {
         return juce::String ((juce::int64) std::nearbyint (juce::jlimit (-1.0e15f, 1.0e15f, value)));
     }
 
     juce::String describePosition (juce::Rectangle<float> frame)
     {
-        return roundHalfToEven (frame.getX()) + ", " + roundHalfToEven (frame.getY()) + " // "
-               + roundHalfToEven (frame.getWidth()) + " x " + roundHalfToEven (frame.getHeight());
+        return formatRounded (frame.getX()) + ", " + formatRounded (frame.getY()) + " // "
+               + formatRounded (frame.getWidth()) + " x " + formatRounded (frame.getHeight());
     }
 
     void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> box, juce::Colour boxColour,
@@ -112,6 +113,22 @@ namespace
         g.setFont (font);
         drawLabel (g, position, { centre.x - positionWidth / 2.0f, centre.y + offset, positionWidth, positionHeight },
                    Palette::pixelMapLight, Palette::pixelMapDark);
+    }
+
+    /** A checkerboard of the hue and its darker shade, starting with the hue at the top left. */
+    void drawChecks (juce::Graphics& g, juce::Rectangle<float> frame, float hueSelector)
+    {
+        if (frame.isEmpty())
+            return;
+
+        const auto counts = PixelMapPainter::getCheckerCounts (frame);
+        const juce::Colour first (1.0f - hueSelector, 1.0f, 1.0f, (juce::uint8) 255);
+        const auto scale = [] (juce::uint8 channel) { return (juce::uint8) ((float) channel * darkCheckFactor); };
+        const auto second =
+            juce::Colour (scale (first.getRed()), scale (first.getGreen()), scale (first.getBlue()), first.getAlpha());
+
+        g.fillCheckerBoard (frame, frame.getWidth() / (float) counts.across, frame.getHeight() / (float) counts.down,
+                            first, second);
     }
 
     /** The candidate cell sizes that divide the length exactly, largest first. */
@@ -171,7 +188,7 @@ void PixelMapPainter::drawSliceShape (const PathButton& shape, juce::Graphics& g
         g.reduceClipRegion (outline);
         g.addTransform (juce::AffineTransform::rotation (angle, centre.x, centre.y));
 
-        drawChecks (frame, hueSelector, g);
+        drawChecks (g, frame, hueSelector);
 
         if (shape.getPoints().size() > 3)
         {
@@ -206,24 +223,9 @@ void PixelMapPainter::drawSliceShape (const PathButton& shape, juce::Graphics& g
     }
 }
 
-void PixelMapPainter::drawChecks (juce::Rectangle<float> frame, float hueSelector, juce::Graphics& g) const
-{
-    if (frame.isEmpty())
-        return;
-
-    const auto counts = getCheckerCounts (frame);
-    const juce::Colour first (1.0f - hueSelector, 1.0f, 1.0f, (juce::uint8) 255);
-    const auto scale = [] (juce::uint8 channel) { return (juce::uint8) ((float) channel * darkCheckFactor); };
-    const auto second =
-        juce::Colour (scale (first.getRed()), scale (first.getGreen()), scale (first.getBlue()), first.getAlpha());
-
-    g.fillCheckerBoard (frame, frame.getWidth() / (float) counts.across, frame.getHeight() / (float) counts.down, first,
-                        second);
-}
-
 /** Draws the logo in the middle of a large slice, and returns how far the labels move down to
     clear it: 0 when there is no logo. */
-float PixelMapPainter::drawLogo (juce::Rectangle<float> frame, juce::Graphics& g)
+int PixelMapPainter::drawLogo (juce::Rectangle<float> frame, juce::Graphics& g)
 {
     const auto width = truncateToPixels (frame.getWidth());
     const auto height = truncateToPixels (frame.getHeight());
@@ -241,7 +243,7 @@ float PixelMapPainter::drawLogo (juce::Rectangle<float> frame, juce::Graphics& g
                          .withCentre (frame.getCentre());
     g.drawImage (image, box, juce::RectanglePlacement::centred);
 
-    return (float) (juce::jmin (height / 2, logoMaximum) / 2);
+    return juce::jmin (height / 2, logoMaximum) / 2;
 }
 
 void PixelMapPainter::drawSizeCaption (int width, int height, juce::Graphics& g)

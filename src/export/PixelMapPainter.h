@@ -40,8 +40,7 @@ private:
     const juce::Image& getLogo();
     static juce::Image loadLogo();
 
-    void drawChecks (juce::Rectangle<float> frame, float hueSelector, juce::Graphics& g) const;
-    float drawLogo (juce::Rectangle<float> frame, juce::Graphics& g);
+    int drawLogo (juce::Rectangle<float> frame, juce::Graphics& g);
 
     std::optional<juce::Image> logo;
 };
