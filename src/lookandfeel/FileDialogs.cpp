@@ -27,6 +27,16 @@ namespace
 
             return std::nullopt;
         }
+
+        std::optional<juce::File> chooseFolder (const juce::String& title, const juce::File& folder) override
+        {
+            juce::FileChooser chooser (title, folder, {}, true);
+
+            if (chooser.browseForDirectory())
+                return chooser.getResult();
+
+            return std::nullopt;
+        }
     };
 
     NativeFileDialogs nativeFileDialogs;

@@ -15,9 +15,12 @@ public:
     virtual std::optional<juce::File> chooseFileToOpen (const juce::String& title, const juce::File& folder,
                                                         const juce::String& patterns) = 0;
 
-    /** The chooser itself asks before an existing file is overwritten. */
+    /** The chooser itself asks before an existing file is overwritten. The start may also be
+        a file, whose name the chooser then offers. */
     virtual std::optional<juce::File> chooseFileToSave (const juce::String& title, const juce::File& folder,
                                                         const juce::String& patterns) = 0;
+
+    virtual std::optional<juce::File> chooseFolder (const juce::String& title, const juce::File& folder) = 0;
 
     static FileDialogs& getCurrent();
 

@@ -28,4 +28,9 @@ namespace Palette
 
     /** Selected text in the pill text fields. */
     inline const juce::Colour selectedText { 0xfff5f5f5 };
+
+    // Pixel maps: lines and light label boxes, dark label boxes, the dots on a slice's corners.
+    inline const juce::Colour pixelMapLight { 0xffffffff };
+    inline const juce::Colour pixelMapDark { 0xff000000 };
+    inline const juce::Colour pixelMapCorner { 0xffff0000 };
 }

@@ -34,6 +34,12 @@ juce::Typeface::Ptr Typefaces::getBoldItalic()
     return face;
 }
 
+juce::Typeface::Ptr Typefaces::getCondensedBold()
+{
+    static auto face = load (TorvekBinaryData::OpenSansCondBold_ttf, TorvekBinaryData::OpenSansCondBold_ttfSize);
+    return face;
+}
+
 juce::Typeface::Ptr Typefaces::getFace (int styleFlags)
 {
     const bool bold = (styleFlags & juce::Font::bold) != 0;

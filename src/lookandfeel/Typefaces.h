@@ -2,7 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/** The four faces of the typeface embedded in the executable, loaded once on first use. */
+/** The faces of the typeface embedded in the executable, loaded once on first use: the four
+    faces of the user interface and a condensed bold one for the pixel maps' labels. */
 class Typefaces
 {
 public:
@@ -10,6 +11,7 @@ public:
     static juce::Typeface::Ptr getBold();
     static juce::Typeface::Ptr getItalic();
     static juce::Typeface::Ptr getBoldItalic();
+    static juce::Typeface::Ptr getCondensedBold();
 
     /** The embedded face matching the style flags (juce::Font::bold, juce::Font::italic). */
     static juce::Typeface::Ptr getFace (int styleFlags);

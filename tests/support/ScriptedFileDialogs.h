@@ -16,6 +16,7 @@ public:
         juce::String title;
         juce::File folder;
         juce::String patterns;
+        bool forFolder = false;
     };
 
     explicit ScriptedFileDialogs (std::deque<std::optional<juce::File>> answersToGive = {})
@@ -36,6 +37,11 @@ public:
                                                 const juce::String& patterns) override
     {
         return answer ({ true, title, folder, patterns });
+    }
+
+    std::optional<juce::File> chooseFolder (const juce::String& title, const juce::File& folder) override
+    {
+        return answer ({ false, title, folder, {}, true });
     }
 
     std::deque<std::optional<juce::File>> answers;

@@ -1,0 +1,217 @@
+#include "PixelMapExport.h"
+
+#include "PixelMapPainter.h"
+#include "lookandfeel/FileDialogs.h"
+#include "setup/PathButton.h"
+
+namespace
+{
+    constexpr auto chooserTitle = "Export Pixelmap as...";
+    constexpr auto pngExtension = ".png";
+    constexpr int writeBufferSize = 16384;
+
+    // Output map names: a fallback for a screen without a name, and the longest name kept.
+    constexpr auto unnamedScreen = "Screen";
+    constexpr int longestName = 128;
+
+    bool isDrawable (int width, int height)
+    {
+        return width > 0 && height > 0 && width <= PixelMapExport::largestSide && height <= PixelMapExport::largestSide;
+    }
+
+    float getHueSelector (int index, int numSlices)
+    {
+        return (float) index / (float) numSlices;
+    }
+
+    /** The folder a chooser starts at: the one chosen last, the desktop at first. */
+    juce::File getStartFolder (juce::File& lastExportFolder)
+    {
+        if (lastExportFolder == juce::File())
+            lastExportFolder = juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
+
+        return lastExportFolder;
+    }
+
+    /** The file of this name directly inside the folder. The framework's child lookup reads a
+        leading "~" as a home folder, so the path is put together by hand. */
+    juce::File getChild (const juce::File& folder, const juce::String& fileName)
+    {
+        return juce::File (folder.getFullPathName() + juce::File::getSeparatorString() + fileName);
+    }
+
+    juce::File withPngExtension (const juce::File& file)
+    {
+        if (file.hasFileExtension (pngExtension))
+            return file;
+
+        return getChild (file.getParentDirectory(), file.getFileNameWithoutExtension() + pngExtension);
+    }
+
+    /** Separators, a drive's colon, wildcards, quotes and control characters: what no file
+        name may hold on the systems the program runs on. */
+    bool isForbiddenInFileNames (juce::juce_wchar c)
+    {
+        return c < 32 || c == 127 || juce::String ("<>:\"/\\|?*").containsChar (c);
+    }
+
+    /** Names that Windows keeps for devices, with any extension. */
+    bool isDeviceName (const juce::String& name)
+    {
+        const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd().toUpperCase();
+
+        if (juce::StringArray { "CON", "PRN", "AUX", "NUL" }.contains (stem))
+            return true;
+
+        return stem.length() == 4 && (stem.startsWith ("COM") || stem.startsWith ("LPT"))
+               && juce::CharacterFunctions::isDigit (stem.getLastCharacter()) && stem.getLastCharacter() != '0';
+    }
+
+    /** The name with each forbidden character replaced by "_", cut to a length every file
+        system takes, and kept clear of device names; a name that is legal already stays as
+        it is. */
+    juce::String makeLegalFileName (const juce::String& name)
+    {
+        if (name.isEmpty())
+            return unnamedScreen;
+
+        juce::String legal;
+
+        for (auto c = name.getCharPointer(); ! c.isEmpty();)
+        {
+            const auto character = c.getAndAdvance();
+            legal += isForbiddenInFileNames (character) ? juce::String ("_") : juce::String::charToString (character);
+        }
+
+        legal = legal.substring (0, longestName);
+        return isDeviceName (legal) ? "_" + legal : legal;
+    }
+}
+
+//==============================================================================
+void PixelMapExport::exportInputMap (juce::File& lastExportFolder, const juce::String& setupName,
+                                     const juce::Array<Screen>& screens, CompositionSize compositionSize)
+{
+    const auto image = drawInputMap (screens, compositionSize);
+
+    if (! image.isValid())
+        return;
+
+    const auto start = getChild (getStartFolder (lastExportFolder), setupName + pngExtension);
+    const auto chosen = FileDialogs::getCurrent().chooseFileToSave (chooserTitle, start, "*.png");
+
+    if (! chosen.has_value())
+        return;
+
+    const auto file = withPngExtension (*chosen);
+    lastExportFolder = file.getParentDirectory();
+    writePng (image, file);
+}
+
+void PixelMapExport::exportOutputMaps (juce::File& lastExportFolder, const juce::Array<Screen>& screens)
+{
+    const auto folder = FileDialogs::getCurrent().chooseFolder (chooserTitle, getStartFolder (lastExportFolder));
+
+    if (! folder.has_value())
+        return;
+
+    lastExportFolder = *folder;
+    const auto exportedSlices = getExportedSlices (screens);
+
+    for (const auto& screen : screens)
+    {
+        if (! screen.enabled)
+            continue;
+
+        const auto image = drawOutputMap (screen, exportedSlices);
+
+        if (image.isValid())
+            writePng (image, getOutputMapFile (*folder, screen.name));
+    }
+}
+
+//==============================================================================
+juce::Array<Slice> PixelMapExport::getExportedSlices (const juce::Array<Screen>& screens)
+{
+    juce::Array<Slice> slices;
+
+    for (const auto& screen : screens)
+        if (screen.enabled)
+            for (const auto& slice : screen.slices)
+                if (slice.enabled)
+                    slices.add (slice);
+
+    return slices;
+}
+
+juce::Image PixelMapExport::drawInputMap (const juce::Array<Screen>& screens, CompositionSize compositionSize)
+{
+    if (! isDrawable (compositionSize.width, compositionSize.height))
+        return {};
+
+    juce::Image image (juce::Image::ARGB, compositionSize.width, compositionSize.height, true);
+    juce::Graphics g (image);
+    PixelMapPainter painter;
+    const auto slices = getExportedSlices (screens);
+
+    // Backwards, so that the first slice ends up on top.
+    for (int n = slices.size(); --n >= 0;)
+        painter.drawSliceShape (PathButton (slices.getReference (n), true), g, getHueSelector (n, slices.size()));
+
+    PixelMapPainter::drawSizeCaption (compositionSize.width, compositionSize.height, g);
+    return image;
+}
+
+juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Array<Slice>& exportedSlices)
+{
+    const auto size = screen.outputRes;
+
+    if (! isDrawable (size.width, size.height))
+        return {};
+
+    juce::Image image (juce::Image::ARGB, size.width, size.height, true);
+    juce::Graphics g (image);
+    PixelMapPainter painter;
+
+    for (int n = exportedSlices.size(); --n >= 0;)
+    {
+        const auto& slice = exportedSlices.getReference (n);
+
+        for (const auto& ownSlice : screen.slices)
+            if (ownSlice.uniqueId == slice.uniqueId)
+                painter.drawSliceShape (PathButton (slice, false), g, getHueSelector (n, exportedSlices.size()));
+    }
+
+    PixelMapPainter::drawSizeCaption (size.width, size.height, g);
+    return image;
+}
+
+bool PixelMapExport::writePng (const juce::Image& image, const juce::File& file)
+{
+    // The stream would append to an existing file.
+    if (file.isDirectory() || ! file.deleteFile())
+        return false;
+
+    bool written = false;
+
+    {
+        juce::FileOutputStream stream (file, writeBufferSize);
+        written = stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+
+        if (written)
+        {
+            stream.flush();
+            written = stream.getStatus().wasOk();
+        }
+    }
+
+    if (! written)
+        file.deleteFile();
+
+    return written;
+}
+
+juce::File PixelMapExport::getOutputMapFile (const juce::File& folder, const juce::String& screenName)
+{
+    return getChild (folder, makeLegalFileName (screenName) + pngExtension);
+}

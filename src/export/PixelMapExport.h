@@ -1,0 +1,43 @@
+#pragma once
+
+#include "setup/CompositionSize.h"
+#include "setup/Screen.h"
+
+/** Exports pixel maps of the setup as PNG files: the input map of the whole composition, and
+    one output map per screen. Every enabled slice is drawn with the colour of its place among
+    all the enabled slices, so that it looks the same in both kinds of map.
+
+    Both exports ask for the place to write with a chooser starting at the folder the user
+    chose last (the desktop at first), and remember the folder of their choice.
+*/
+class PixelMapExport
+{
+public:
+    static void exportInputMap (juce::File& lastExportFolder, const juce::String& setupName,
+                                const juce::Array<Screen>& screens, CompositionSize compositionSize);
+
+    static void exportOutputMaps (juce::File& lastExportFolder, const juce::Array<Screen>& screens);
+
+    //==============================================================================
+    /** The enabled slices of the enabled screens, in screen order and then slice order. */
+    static juce::Array<Slice> getExportedSlices (const juce::Array<Screen>& screens);
+
+    /** The composition with every exported slice at its input position; an invalid image when
+        the composition has no size a map can have. */
+    static juce::Image drawInputMap (const juce::Array<Screen>& screens, CompositionSize compositionSize);
+
+    /** The screen's output with each of its exported slices at its output position; an invalid
+        image when the screen has no size a map can have. */
+    static juce::Image drawOutputMap (const Screen& screen, const juce::Array<Slice>& exportedSlices);
+
+    /** Replaces the file with the image as PNG. Returns false, leaving no partial file, when
+        it cannot be written. */
+    static bool writePng (const juce::Image& image, const juce::File& file);
+
+    /** The output map file of a screen in the folder: the screen's name with ".png", made a
+        legal file name of the folder itself (unchanged when it already is one). */
+    static juce::File getOutputMapFile (const juce::File& folder, const juce::String& screenName);
+
+    /** The largest side of a map, in pixels: as large as the graphics cards' textures go. */
+    static constexpr int largestSide = 16384;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "setup/PathButton.h"
+
+#include <optional>
+
+/** Draws the parts of a pixel map: every slice as a labelled test pattern, and the map's size.
+
+    A painter serves one export: it looks for the user's logo the first time a slice is large
+    enough to show it, and keeps what it found for the other slices.
+*/
+class PixelMapPainter
+{
+public:
+    /** How many checker cells go across and down a slice. */
+    struct CheckerCounts
+    {
+        int across = 1, down = 1;
+
+        bool operator== (const CheckerCounts& other) const { return across == other.across && down == other.down; }
+    };
+
+    /** Draws a slice clipped to its outline: a checkerboard in the colour that the hue selector
+        (0 to 1) picks, with a circle, the diagonals, the logo and labels of its name and
+        position, all in the slice's own rotated frame; then its outline and a dot on each of
+        its points. */
+    void drawSliceShape (const PathButton& shape, juce::Graphics& g, float hueSelector);
+
+    /** Writes the map's size in a black box near the bottom-right corner of the graphics' area. */
+    static void drawSizeCaption (int width, int height, juce::Graphics& g);
+
+    /** Cells of 64 to 124 pixels, as square as they can be, that divide the rectangle's sides
+        exactly where such cells exist; cells of about 80 pixels otherwise. */
+    static CheckerCounts getCheckerCounts (juce::Rectangle<float> area);
+
+    /** The folder whose first image the large slices show: Torvek/logo in the documents folder. */
+    static juce::File getLogoFolder();
+
+private:
+    const juce::Image& getLogo();
+    static juce::Image loadLogo();
+
+    int drawLogo (juce::Rectangle<float> frame, juce::Graphics& g);
+
+    std::optional<juce::Image> logo;
+};

@@ -1,0 +1,293 @@
+#include "export/PixelMapExport.h"
+
+#include "MapFixtures.h"
+#include "support/ImagePixels.h"
+#include "support/JucePrinters.h"
+#include "support/ScriptedFileDialogs.h"
+
+#include <gtest/gtest.h>
+
+using namespace MapFixtures;
+
+namespace
+{
+    constexpr CompositionSize composition { 480, 320 };
+    constexpr Screen::Resolution outputSize { 480, 320 };
+
+    /** Four places of 240 x 120 in the top two thirds of the composition, clear of the caption. */
+    juce::Rectangle<float> place (int index)
+    {
+        return { (float) (index % 2) * 240.0f, (float) (index / 2) * 120.0f, 240.0f, 120.0f };
+    }
+
+    /** The two checker cells of 120 of a slice at a place, each without the slice's corners. */
+    struct Cells
+    {
+        juce::Rectangle<int> first, second;
+    };
+
+    Cells cellsOf (juce::Rectangle<float> placed)
+    {
+        const auto area = placed.toNearestInt();
+        return { { area.getX() + 10, area.getY() + 10, 100, 100 }, { area.getX() + 130, area.getY() + 10, 100, 100 } };
+    }
+
+    /** Most of the first cell shows the first colour and most of the second the second colour. */
+    ::testing::AssertionResult showsChecks (const juce::Image& image, juce::Rectangle<float> placed, juce::Colour first,
+                                            juce::Colour second)
+    {
+        const auto cells = cellsOf (placed);
+        const auto inFirst = countPixels (image, first, cells.first);
+        const auto inSecond = countPixels (image, second, cells.second);
+
+        if (inFirst > 5000 && inSecond > 5000)
+            return ::testing::AssertionSuccess();
+
+        return ::testing::AssertionFailure() << inFirst << " and " << inSecond << " of 10000 pixels";
+    }
+
+    juce::File getDesktop()
+    {
+        return juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
+    }
+
+    juce::File makeFolder (const juce::String& name)
+    {
+        auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name);
+        folder.createDirectory();
+        return folder;
+    }
+
+    juce::StringArray listFileNames (const juce::File& folder)
+    {
+        juce::StringArray names;
+
+        for (const auto& file : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
+            names.add (file.getFileName());
+
+        names.sort (false);
+        return names;
+    }
+}
+
+TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
+{
+    const juce::Colour red { 0xffff0000 }, darkRed { 0xffb60000 };
+    const juce::Colour violet { 0xff8000ff }, darkViolet { 0xff5b00b6 };
+    const juce::Colour cyan { 0xff00ffff }, darkCyan { 0xff00b6b6 };
+    const juce::Colour lime { 0xff80ff00 }, darkLime { 0xff5bb600 };
+
+    // Four enabled slices on two screens take four hues in order.
+    {
+        const auto image =
+            PixelMapExport::drawInputMap ({ screen ("A", { slice (1, place (0)), slice (2, place (1)) }),
+                                            screen ("B", { slice (3, place (2)), slice (4, place (3)) }) },
+                                          composition);
+
+        EXPECT_TRUE (showsChecks (image, place (0), red, darkRed));
+        EXPECT_TRUE (showsChecks (image, place (1), violet, darkViolet));
+        EXPECT_TRUE (showsChecks (image, place (2), cyan, darkCyan));
+        EXPECT_TRUE (showsChecks (image, place (3), lime, darkLime));
+    }
+
+    // A disabled slice and the slices of a disabled screen are neither drawn nor counted:
+    // the last slice is the second of two.
+    {
+        const auto image = PixelMapExport::drawInputMap (
+            { screen ("A", { slice (1, place (0)), slice (2, place (1), false) }),
+              screen ("B", { slice (3, place (2)) }, {}, false), screen ("C", { slice (4, place (3)) }) },
+            composition);
+
+        EXPECT_TRUE (showsChecks (image, place (0), red, darkRed));
+        EXPECT_TRUE (isTransparent (image, place (1).toNearestInt()));
+        EXPECT_TRUE (isTransparent (image, place (2).toNearestInt()));
+        EXPECT_TRUE (showsChecks (image, place (3), cyan, darkCyan));
+    }
+
+    // Without enabled slices only the caption is drawn.
+    {
+        const auto image =
+            PixelMapExport::drawInputMap ({ screen ("A", { slice (1, place (0), false) }) }, composition);
+        EXPECT_TRUE (isTransparent (image, { 0, 0, 480, 240 }));
+        EXPECT_EQ (image.getPixelAt (469, 309), juce::Colour (0xff000000));
+    }
+}
+
+TEST (PixelMapExportTest, inputMapIsWrittenAsPngInPlaceOfAnyFileThere)
+{
+    const auto folder = makeFolder ("maps");
+    const auto screens = juce::Array<Screen> { screen ("A", { slice (1, place (0)) }) };
+
+    struct Case
+    {
+        const char* chosen;
+        const char* written;
+    };
+
+    for (const auto& c : { Case { "map", "map.png" }, Case { "map.jpg", "map.png" }, Case { "Map.PNG", "Map.PNG" } })
+    {
+        SCOPED_TRACE (c.chosen);
+        folder.deleteRecursively();
+        folder.createDirectory();
+
+        // A longer file at the path must be replaced, not written over or appended to.
+        const auto written = folder.getChildFile (c.written);
+        written.replaceWithText (juce::String::repeatedString ("not a picture ", 10000));
+
+        ScriptedFileDialogs dialogs ({ folder.getChildFile (c.chosen) });
+        juce::File lastExportFolder;
+        PixelMapExport::exportInputMap (lastExportFolder, "Setup", screens, composition);
+
+        ASSERT_EQ (dialogs.requests.size(), 1u);
+        const auto& request = dialogs.requests[0];
+        EXPECT_TRUE (request.save);
+        EXPECT_EQ (request.title, "Export Pixelmap as...");
+        EXPECT_EQ (request.folder, getDesktop().getChildFile ("Setup.png"));
+        EXPECT_EQ (request.patterns, "*.png");
+
+        EXPECT_EQ (lastExportFolder, folder);
+        EXPECT_EQ (listFileNames (folder), juce::StringArray (c.written));
+
+        const auto image = juce::ImageFileFormat::loadFrom (written);
+        ASSERT_TRUE (image.isValid());
+        EXPECT_EQ (image.getBounds(), juce::Rectangle<int> (480, 320));
+        EXPECT_EQ (image.getPixelAt (20, 20), juce::Colour (0xffff0000));
+    }
+}
+
+TEST (PixelMapExportTest, cancelledOrImpossibleExportsWriteNothing)
+{
+    const auto screens = juce::Array<Screen> { screen ("A", { slice (1, place (0)) }, outputSize) };
+
+    {
+        ScriptedFileDialogs dialogs;
+        juce::File lastExportFolder;
+        PixelMapExport::exportInputMap (lastExportFolder, "Setup", screens, composition);
+        PixelMapExport::exportOutputMaps (lastExportFolder, screens);
+
+        ASSERT_EQ (dialogs.requests.size(), 2u);
+        EXPECT_EQ (lastExportFolder, getDesktop());
+        EXPECT_FALSE (getDesktop().exists());
+    }
+
+    // A composition of no size, or larger than a map can be, is not drawn and asks for nothing.
+    for (auto size : { CompositionSize { 0, 0 }, CompositionSize { -1, 100 },
+                       CompositionSize { PixelMapExport::largestSide + 1, 100 } })
+    {
+        ScriptedFileDialogs dialogs ({ makeFolder ("maps").getChildFile ("map.png") });
+        juce::File lastExportFolder;
+        PixelMapExport::exportInputMap (lastExportFolder, "Setup", screens, size);
+
+        EXPECT_TRUE (dialogs.requests.empty()) << size.width << " x " << size.height;
+    }
+}
+
+TEST (PixelMapExportTest, outputMapsGoToTheChosenFolderOnePerDrawableScreen)
+{
+    const auto folder = makeFolder ("outputs");
+    const juce::Rectangle<float> onOutput (0, 0, 240, 120);
+
+    // Slices 1 to 4 are exported, so slice 4 takes the fourth hue, on its screen's output.
+    const juce::Array<Screen> screens {
+        screen ("Left", { slice (1, place (0)), slice (2, place (1)) }, outputSize),
+        screen ("Unsized", { slice (3, place (2)) }),
+        screen ("Hidden", { slice (9, place (3)) }, outputSize, false),
+        screen ("Right", { slice (4, place (3), true, onOutput) }, outputSize),
+    };
+
+    ScriptedFileDialogs dialogs ({ folder, std::nullopt });
+    juce::File lastExportFolder;
+    PixelMapExport::exportOutputMaps (lastExportFolder, screens);
+
+    ASSERT_EQ (dialogs.requests.size(), 1u);
+    EXPECT_TRUE (dialogs.requests[0].forFolder);
+    EXPECT_EQ (dialogs.requests[0].title, "Export Pixelmap as...");
+    EXPECT_EQ (dialogs.requests[0].folder, getDesktop());
+    EXPECT_EQ (lastExportFolder, folder);
+
+    EXPECT_EQ (listFileNames (folder), juce::StringArray ("Left.png", "Right.png"));
+
+    const auto right = juce::ImageFileFormat::loadFrom (folder.getChildFile ("Right.png"));
+    ASSERT_EQ (right.getBounds(), juce::Rectangle<int> (480, 320));
+    EXPECT_TRUE (showsChecks (right, onOutput, juce::Colour (0xff80ff00), juce::Colour (0xff5bb600)));
+    EXPECT_TRUE (isTransparent (right, place (3).toNearestInt()));
+
+    // The next input map starts in the folder chosen here.
+    PixelMapExport::exportInputMap (lastExportFolder, "Setup", screens, composition);
+    ASSERT_EQ (dialogs.requests.size(), 2u);
+    EXPECT_EQ (dialogs.requests[1].folder, folder.getChildFile ("Setup.png"));
+}
+
+TEST (PixelMapExportTest, screensOfTheSameNameLeaveTheLastOnesMap)
+{
+    const auto folder = makeFolder ("outputs");
+    ScriptedFileDialogs dialogs ({ folder });
+    juce::File lastExportFolder;
+
+    PixelMapExport::exportOutputMaps (lastExportFolder,
+                                      { screen ("Same", {}, { 300, 200 }), screen ("Same", {}, { 200, 100 }) });
+
+    EXPECT_EQ (listFileNames (folder), juce::StringArray ("Same.png"));
+    EXPECT_EQ (juce::ImageFileFormat::loadFrom (folder.getChildFile ("Same.png")).getBounds(),
+               juce::Rectangle<int> (200, 100));
+}
+
+TEST (PixelMapExportTest, outputMapNamesAreLegalFileNamesInsideTheFolder)
+{
+    const auto folder = makeFolder ("outputs");
+
+    struct Case
+    {
+        juce::String screenName, fileName;
+    };
+
+    const Case cases[] = {
+        { "Main", "Main.png" },
+        { "LED #1, left; @stage ~2", "LED #1, left; @stage ~2.png" }, // legal already
+        { "..", "...png" },
+        { "~root", "~root.png" },
+        { "../escape", ".._escape.png" },
+        { "..\\escape", ".._escape.png" },
+        { "/etc/passwd", "_etc_passwd.png" },
+        { "C:\\Temp\\map", "C__Temp_map.png" },
+        { "a<b>c\"d|e?f*g", "a_b_c_d_e_f_g.png" },
+        { "tab\there", "tab_here.png" },
+        { "", "Screen.png" },
+        { "con", "_con.png" },
+        { "LPT1.old", "_LPT1.old.png" },
+        { "Console", "Console.png" },
+        { juce::String::repeatedString ("a", 200), juce::String::repeatedString ("a", 128) + ".png" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto file = PixelMapExport::getOutputMapFile (folder, c.screenName);
+        EXPECT_EQ (file.getFileName(), c.fileName) << c.screenName;
+        EXPECT_EQ (file.getParentDirectory(), folder) << c.screenName;
+    }
+
+    // Written for real, the map of a screen named to climb out stays in the folder.
+    ScriptedFileDialogs dialogs ({ folder });
+    juce::File lastExportFolder;
+    PixelMapExport::exportOutputMaps (lastExportFolder, { screen ("../escape", {}, { 100, 50 }) });
+
+    EXPECT_EQ (listFileNames (folder), juce::StringArray (".._escape.png"));
+    EXPECT_FALSE (folder.getSiblingFile ("escape.png").exists());
+}
+
+TEST (PixelMapExportTest, failedWriteLeavesNothingBehind)
+{
+    const auto folder = makeFolder ("outputs");
+    const auto image = blankImage (10, 10);
+
+    const auto inMissingFolder = folder.getChildFile ("missing/map.png");
+    EXPECT_FALSE (PixelMapExport::writePng (image, inMissingFolder));
+    EXPECT_FALSE (inMissingFolder.exists());
+
+    const auto aFolder = folder.getChildFile ("map.png");
+    aFolder.getChildFile ("kept.txt").create();
+    EXPECT_FALSE (PixelMapExport::writePng (image, aFolder));
+    EXPECT_TRUE (aFolder.getChildFile ("kept.txt").existsAsFile());
+
+    EXPECT_TRUE (PixelMapExport::writePng (image, folder.getChildFile ("fine.png")));
+}
