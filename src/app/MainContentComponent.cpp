@@ -1,6 +1,7 @@
 #include "MainContentComponent.h"
 
 #include "PanelLayout.h"
+#include "export/PixelMapExport.h"
 
 #include <ProductInfo.h>
 
@@ -224,6 +225,15 @@ void MainContentComponent::runFileCommand (int item)
         case FileItem::saveDocumentAs:
             controller.noteSaveAsChosen();
             dataManager.saveDocumentAs();
+            break;
+
+        case FileItem::exportInputMap:
+            PixelMapExport::exportInputMap (lastExportFolder, controller.getSetupName(), controller.getScreens(),
+                                            controller.getCompositionSize());
+            break;
+
+        case FileItem::exportOutputMaps:
+            PixelMapExport::exportOutputMaps (lastExportFolder, controller.getScreens());
             break;
 
         default:

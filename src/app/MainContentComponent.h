@@ -90,6 +90,7 @@ private:
     std::unique_ptr<OutlineComponent> outline;
     std::unique_ptr<ZoomControlComponent> zoomControl;
     std::unique_ptr<Sequencer> sequencer;
+    juce::File lastExportFolder; // shared by both exports, for this run only
     bool experimentalMenuShown = false;
     FlatLookAndFeel lookAndFeel;
 

@@ -206,3 +206,26 @@ TEST (MenuCommandsWithoutSetupTest, aNewDocumentIsShownEvenWithNoSetupToLink)
     EXPECT_EQ (views.setups, 1);
     EXPECT_EQ (content.getSequencer().getNameField().getText(), "Sequence 1") << "the sequencer shows the new document";
 }
+
+TEST (MenuExportTest, bothExportsWriteThroughTheirChoosersAndShareTheFolder)
+{
+    HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32 } } }, 400, 300));
+    MainContentComponent content;
+    ScriptedFileDialogs dialogs;
+
+    const auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("maps");
+    folder.createDirectory();
+    dialogs.answers.push_back (folder.getChildFile ("input.png"));
+    content.menuItemSelected (4, 0);
+
+    ASSERT_EQ (dialogs.requests.size(), 1u);
+    EXPECT_EQ (dialogs.requests[0].folder,
+               juce::File::getSpecialLocation (juce::File::userDesktopDirectory).getChildFile ("AdvancedOutput.png"));
+    const auto image = juce::ImageFileFormat::loadFrom (folder.getChildFile ("input.png"));
+    EXPECT_EQ (image.getBounds(), juce::Rectangle<int> (400, 300));
+
+    content.menuItemSelected (5, 0); // cancelled
+    ASSERT_EQ (dialogs.requests.size(), 2u);
+    EXPECT_TRUE (dialogs.requests[1].forFolder);
+    EXPECT_EQ (dialogs.requests[1].folder, folder) << "the input map's folder is remembered";
+}
