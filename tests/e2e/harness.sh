@@ -137,7 +137,9 @@ e2e_start()
         local status=0
         wait "$E2E_PID" || status=$?
         E2E_PID=""
-        [ "$status" -eq 0 ] || e2e_fail "the program ended with status $status before showing its window"
+        # 141: the other instance ended while this one told it of the start (SIGPIPE).
+        [ "$status" -eq 0 ] || [ "$status" -eq 141 ] \
+            || e2e_fail "the program ended with status $status before showing its window"
         [ "$SECONDS" -lt "$deadline" ] || e2e_fail "another instance of the program kept running for ${E2E_TIMEOUT}s"
         [ "$waited" = yes ] || echo "another instance of the program is running; waiting for it to end" >&2
         waited=yes
@@ -163,12 +165,7 @@ e2e_quit()
 # Prints the window's left, top, width and height on the screen.
 e2e_window_geometry()
 {
-    xwininfo -id "$(e2e_window)" | awk '
-        /Absolute upper-left X:/ { x = $NF }
-        /Absolute upper-left Y:/ { y = $NF }
-        /^ *Width:/ { w = $NF }
-        /^ *Height:/ { h = $NF }
-        END { print x, y, w, h }'
+    e2e_geometry "$(e2e_window)"
 }
 
 # Prints the composition size that the setup file gives, 1920 x 1080 for what it does not.
@@ -268,6 +265,94 @@ e2e_key()
 e2e_type()
 {
     xdotool type -- "$1"
+}
+
+# e2e_geometry <window id>: prints a window's left, top, width and height on the screen.
+e2e_geometry()
+{
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# e2e_click_at <x> <y>: a left click at a point of the screen.
+e2e_click_at()
+{
+    xdotool mousemove "$1" "$2"
+    e2e_wait_until "the pointer to reach $1, $2" e2e_pointer_is_at "$1" "$2"
+    xdotool click 1
+}
+
+# e2e_menu_item <menu> <item>: opens a menu of the menu bar by its position (0 for File, 1 for
+# Edit; the names take 50 px each from the left) and picks its item-th enabled item (from 1),
+# as the keyboard walks the menu.
+e2e_menu_item()
+{
+    e2e_running || e2e_fail "the program is no longer running"
+
+    local x y w h
+    read -r x y w h <<<"$(e2e_window_geometry)"
+    e2e_click_at $((x + 20 + 50 * $1)) $((y + 12))
+    e2e_wait_until "the menu to open" e2e_window_named '^menu$'
+
+    local downs
+    downs=$(printf 'Down %.0s' $(seq 1 "$2"))
+    # shellcheck disable=SC2086 # one key name per word
+    xdotool key $downs Return
+}
+
+# e2e_window_named <title pattern>: prints the first window on screen whose title matches.
+e2e_window_named()
+{
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && echo "$id"
+}
+
+# e2e_answer_file_chooser <title pattern> <path>: waits for the program's file chooser with this
+# title and chooses the path in it, as a user types it into the chooser's file box.
+e2e_answer_file_chooser()
+{
+    e2e_wait_until "the file chooser '$1'" e2e_window_named "$1"
+
+    local x y w h
+    read -r x y w h <<<"$(e2e_geometry "$(e2e_window_named "$1")")"
+
+    # The file box runs across the chooser 63 px above its bottom. A path typed there takes the
+    # chooser to its folder with its name selected; the second Return confirms the choice. The
+    # keys arrive in order, so the second needs no wait.
+    e2e_click_at $((x + w / 2)) $((y + h - 63))
+    xdotool key ctrl+a
+    xdotool type -- "$2"
+    xdotool key Return Return
+}
+
+# e2e_png_size <file>: prints the width and height of a completely written PNG file; nothing
+# while it is missing or incomplete.
+e2e_png_size()
+{
+    [ -f "$1" ] || return 0
+    tail -c 12 "$1" | grep -q IEND || return 0
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print ($1 * 16777216 + $2 * 65536 + $3 * 256 + $4), ($5 * 16777216 + $6 * 65536 + $7 * 256 + $8) }'
+}
+
+e2e_png_is()
+{
+    [ "$(e2e_png_size "$1")" = "$2" ]
+}
+
+# e2e_expect_png <file> <width> <height>: waits until the file is a PNG image of this size.
+e2e_expect_png()
+{
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+
+    until e2e_png_is "$1" "$2 $3"; do
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "$1 is [$(e2e_png_size "$1")], expected a PNG of $2 x $3"
+        sleep 0.2
+    done
 }
 
 #==============================================================================
