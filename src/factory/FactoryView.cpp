@@ -8,12 +8,15 @@ namespace
 {
     constexpr int margin = 10, controlHeight = 35;
     constexpr float cornerSize = 10.0f;
+
+    // The width the main window gives the panel, which it sets again on every layout.
+    constexpr int usualWidth = 130;
 }
 
 FactoryView::FactoryView() : FoldableComponent (true)
 {
     auto content = std::make_unique<FoldableContent>();
-    content->setSize (130, contentHeight);
+    content->setSize (usualWidth, contentHeight);
 
     content->addAndMakeVisible (grainBox);
     grainBox.addItemList ({ "Horizontal", "Vertical", "Row", "Column" }, 1);

@@ -3,6 +3,8 @@
 #include "canvas/ZoomportComponent.h"
 #include "document/ProjectController.h"
 
+#include <limits>
+
 ResizableGridComponent::ResizableGridComponent()
 {
     setInterceptsMouseClicks (false, true);
