@@ -14,10 +14,16 @@ MainContentComponent::MainContentComponent()
     preview = slicePreview.get();
     controller.registerComponent (preview);
 
-    // The factory grid, once created and registered, goes into the canvas beside the preview.
+    auto overlay = std::make_unique<ResizableGridComponent>();
+    grid = overlay.get();
+    controller.registerComponent (grid);
+    addKeyListener (grid);
+
+    // The grid shows only while the factory is open.
     auto canvasContainer = std::make_unique<CanvasContainer>();
     canvas = canvasContainer.get();
     canvas->addAndMakeVisible (slicePreview.release());
+    canvas->addChildComponent (overlay.release());
 
     // The zoomport goes in first so that every other panel floats over the canvas. It is the last
     // key listener added, so it sees the keys first.
@@ -42,7 +48,9 @@ MainContentComponent::MainContentComponent()
     controller.registerComponent (stageBrowser);
     outline->setContent (std::move (browser));
 
-    // The factory view follows here.
+    addAndMakeVisible (factoryView);
+    controller.registerComponent (&factoryView);
+    factoryView.onFoldChanged = [this] (bool shown) { showFactory (shown); };
 
     menuBar.setModel (this);
     addAndMakeVisible (menuBar);
@@ -64,6 +72,7 @@ MainContentComponent::~MainContentComponent()
     stepClipboard.clear();
     setLookAndFeel (nullptr);
     removeKeyListener (zoomport.get());
+    removeKeyListener (grid);
     menuBar.setModel (nullptr);
     stopTimer();
 }
@@ -86,11 +95,20 @@ void MainContentComponent::resized()
     stageBrowser->setContentSize (layout.browserContentSize.x, layout.browserContentSize.y);
     outline->setTopLeftPosition (layout.browserTopLeft);
     zoomControl->setBounds (layout.zoomControl);
+    factoryView.setContentSize (layout.factoryContentSize.x, layout.factoryContentSize.y);
+    factoryView.setTopLeftPosition (layout.factoryTopLeft);
     sequencer->setBounds (layout.sequencer);
     zoomport->setBounds (layout.zoomport);
 
     if (isShowing())
         grabKeyboardFocus();
+}
+
+void MainContentComponent::showFactory (bool shown)
+{
+    grid->setVisible (shown);
+    preview->setShowCentres (shown);
+    controller.setFactoryShown (shown);
 }
 
 void MainContentComponent::timerCallback()

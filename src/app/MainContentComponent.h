@@ -6,6 +6,8 @@
 #include "canvas/ZoomControlComponent.h"
 #include "canvas/ZoomportComponent.h"
 #include "document/ProjectController.h"
+#include "factory/FactoryView.h"
+#include "factory/ResizableGridComponent.h"
 #include "lookandfeel/FlatLookAndFeel.h"
 #include "views/Preview.h"
 #include "views/Sequencer.h"
@@ -26,6 +28,8 @@ public:
     ZoomportComponent& getZoomport() noexcept { return *zoomport; }
     CanvasContainer& getCanvas() noexcept { return *canvas; }
     Preview& getPreview() noexcept { return *preview; }
+    ResizableGridComponent& getGrid() noexcept { return *grid; }
+    FactoryView& getFactoryView() noexcept { return factoryView; }
     ZoomControlComponent& getZoomControl() noexcept { return *zoomControl; }
     StageBrowserComponent& getStageBrowser() noexcept { return *stageBrowser; }
     OutlineComponent& getOutline() noexcept { return *outline; }
@@ -74,6 +78,7 @@ private:
     void runFileCommand (int item);
     void runEditCommand (int item);
     void showNewDocument();
+    void showFactory (bool shown);
 
     void timerCallback() override;
     void toggleExperimentalMenu();
@@ -86,11 +91,13 @@ private:
     std::unique_ptr<ZoomportComponent> zoomport;
     CanvasContainer* canvas = nullptr;             // owned by the zoomport
     Preview* preview = nullptr;                    // owned by the canvas
+    ResizableGridComponent* grid = nullptr;        // owned by the canvas
     StageBrowserComponent* stageBrowser = nullptr; // owned by the outline
     std::unique_ptr<OutlineComponent> outline;
     std::unique_ptr<ZoomControlComponent> zoomControl;
     std::unique_ptr<Sequencer> sequencer;
     juce::File lastExportFolder; // shared by both exports, for this run only
+    FactoryView factoryView;
     bool experimentalMenuShown = false;
     FlatLookAndFeel lookAndFeel;
 

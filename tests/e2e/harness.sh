@@ -286,6 +286,23 @@ e2e_click_at()
     xdotool click 1
 }
 
+# e2e_click_window <x> <y>: a left click at a point of the window's content.
+e2e_click_window()
+{
+    e2e_running || e2e_fail "the program is no longer running"
+
+    local x y w h
+    read -r x y w h <<<"$(e2e_window_geometry)"
+    e2e_click_at $((x + $1)) $((y + $2))
+}
+
+# A click on the factory panel's header, which folds out from 60, 124 of the window's content
+# (below the zoom control) with a 30 px header while the window is at least 400 px high.
+e2e_click_factory_header()
+{
+    e2e_click_window 100 139
+}
+
 # e2e_menu_item <menu> <item>: opens a menu of the menu bar by its position (0 for File, 1 for
 # Edit; the names take 50 px each from the left) and picks its item-th enabled item (from 1),
 # as the keyboard walks the menu.
