@@ -100,7 +100,13 @@ void MainContentComponent::resized()
     sequencer->setBounds (layout.sequencer);
     zoomport->setBounds (layout.zoomport);
 
-    if (isShowing())
+    takeKeyboardFocus();
+}
+
+void MainContentComponent::takeKeyboardFocus()
+{
+    // A dialog or file chooser that is open keeps the keys: the user may be typing into it.
+    if (isShowing() && ! isCurrentlyBlockedByAnotherModalComponent())
         grabKeyboardFocus();
 }
 
@@ -114,8 +120,7 @@ void MainContentComponent::showFactory (bool shown)
 void MainContentComponent::timerCallback()
 {
     // A one-shot: by now the window is on screen and can take the focus.
-    if (isShowing())
-        grabKeyboardFocus();
+    takeKeyboardFocus();
 
     stopTimer();
 }

@@ -79,6 +79,7 @@ private:
     void runEditCommand (int item);
     void showNewDocument();
     void showFactory (bool shown);
+    void takeKeyboardFocus();
 
     void timerCallback() override;
     void toggleExperimentalMenu();

@@ -130,6 +130,15 @@ TEST_F (MainContentComponentTest, everyKeyIsTakenAndLeavesTheFocusOnTheContent)
     other.grabKeyboardFocus();
     content.setSize (640, 480);
     EXPECT_TRUE (content.hasKeyboardFocus (false)) << "a resize takes the focus back";
+
+    juce::TextEditor dialog;
+    dialog.setBounds (0, 0, 200, 30);
+    dialog.addToDesktop (0);
+    dialog.setVisible (true);
+    dialog.enterModalState (true);
+    content.setSize (800, 600);
+    EXPECT_TRUE (dialog.hasKeyboardFocus (false)) << "an open dialog keeps the keys";
+    dialog.exitModalState (0);
 }
 
 TEST_F (MainContentComponentTest, startsAtThreeQuartersOfTheMainDisplay)
