@@ -88,6 +88,10 @@ for tool in xdotool xwininfo xmllint; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
 done
 
+# The X tools wait on the server; on a starved machine a call must not hang the case for good.
+xdotool() { timeout 20 xdotool "$@"; }
+xwininfo() { timeout 20 xwininfo "$@"; }
+
 [ -n "${DISPLAY:-}" ] || e2e_fail "no X display (run the tests under xvfb-run, as test.sh does)"
 [ -x "$E2E_PROGRAM" ] || e2e_fail "the program $E2E_PROGRAM has not been built"
 
@@ -103,6 +107,25 @@ e2e_window()
 e2e_window_shown()
 {
     [ -n "$(e2e_window)" ]
+}
+
+# True once the same window has been on screen, with a readable geometry, for two seconds: a
+# window that the framework replaces while it starts up may show briefly, and the program takes
+# the keyboard focus for its main content a second after it started, which a click into a
+# field before that would lose.
+e2e_window_settled()
+{
+    local window
+    window=$(e2e_window)
+    [ -n "$window" ] && xwininfo -id "$window" >/dev/null 2>&1 || { E2E_SEEN_WINDOW=""; return 1; }
+
+    if [ "$window" != "${E2E_SEEN_WINDOW:-}" ]; then
+        E2E_SEEN_WINDOW=$window
+        E2E_SEEN_SINCE=$SECONDS
+        return 1
+    fi
+
+    [ $((SECONDS - E2E_SEEN_SINCE)) -ge 2 ]
 }
 
 # e2e_start <setup file> [host version 6 or 7]: starts the program in a fresh home whose host
@@ -132,7 +155,10 @@ e2e_start()
             sleep 0.2
         done
 
-        e2e_window_shown && return 0
+        if e2e_window_shown; then
+            e2e_wait_until "the window to settle" e2e_window_settled
+            return 0
+        fi
 
         local status=0
         wait "$E2E_PID" || status=$?
@@ -312,13 +338,40 @@ e2e_menu_item()
 
     local x y w h
     read -r x y w h <<<"$(e2e_window_geometry)"
-    e2e_click_at $((x + 20 + 50 * $1)) $((y + 12))
-    e2e_wait_until "the menu to open" e2e_window_named '^menu$'
+
+    # A menu closes at once while its program has no focus: a click on the bar's empty end
+    # gives the window the focus first.
+    e2e_click_at $((x + w - 20)) $((y + 12))
+    e2e_wait_until "the window to have the focus" e2e_window_focused
+
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+
+    until e2e_window_named '^menu$' >/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "timed out after ${E2E_TIMEOUT}s waiting for the menu to open"
+        e2e_click_at $((x + 20 + 50 * $1)) $((y + 12))
+        e2e_wait_briefly_for e2e_window_named '^menu$' || true
+    done
 
     local downs
     downs=$(printf 'Down %.0s' $(seq 1 "$2"))
     # shellcheck disable=SC2086 # one key name per word
     xdotool key $downs Return
+}
+
+e2e_window_focused()
+{
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(e2e_window)" ]
+}
+
+# e2e_wait_briefly_for <command...>: runs the command until it succeeds, for five seconds.
+e2e_wait_briefly_for()
+{
+    local deadline=$((SECONDS + 5))
+
+    until "$@" >/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
 }
 
 # e2e_window_named <title pattern>: prints the first window on screen whose title matches.
