@@ -1,6 +1,6 @@
 #include "app/MainContentComponent.h"
-#include "support/SyntheticMouse.h"
 #include "setup/HostFiles.h"
+#include "support/SyntheticMouse.h"
 
 #include <gtest/gtest.h>
 

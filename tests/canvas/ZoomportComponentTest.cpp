@@ -1,7 +1,7 @@
 #include "canvas/ZoomportComponent.h"
 #include "ScriptedDesktopInput.h"
-#include "support/SyntheticMouse.h"
 #include "canvas/CanvasContainer.h"
+#include "support/SyntheticMouse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "views/Sequencer.h"
 
-#include "support/SyntheticMouse.h"
 #include "document/ProjectController.h"
 #include "lookandfeel/Palette.h"
 #include "support/JucePrinters.h"
+#include "support/SyntheticMouse.h"
 
 #include <gtest/gtest.h>
 
