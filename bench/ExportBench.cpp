@@ -1,3 +1,4 @@
+#include "GridSlices.h"
 #include "export/PixelMapExport.h"
 #include "support/TemporaryHome.h"
 
@@ -7,36 +8,6 @@ namespace
 {
     constexpr CompositionSize largeComposition { 8192, 4096 };
     constexpr int numSlices = 2000, slicesPerScreen = 100;
-
-    /** A slice in a cell of a grid over the composition: a rectangle, or every third a hexagon. */
-    Slice gridSlice (int index, int columns, int rows)
-    {
-        const auto cellWidth = (float) largeComposition.width / (float) columns;
-        const auto cellHeight = (float) largeComposition.height / (float) rows;
-        const auto cell = juce::Rectangle<float> ((float) (index % columns) * cellWidth,
-                                                  (float) (index / columns) * cellHeight, cellWidth, cellHeight)
-                              .reduced (cellWidth * 0.05f, cellHeight * 0.05f);
-        Slice slice;
-        slice.uniqueId = 1000 + index;
-        slice.name = "Pixel " + juce::String (index + 1);
-
-        for (auto corner : { cell.getTopLeft(), cell.getTopRight(), cell.getBottomRight(), cell.getBottomLeft() })
-            slice.inputRect.add (corner);
-
-        if (index % 3 == 2)
-        {
-            for (int corner = 0; corner < 6; ++corner)
-            {
-                const auto angle = juce::MathConstants<float>::twoPi * (float) corner / 6.0f;
-                slice.mask.add (
-                    cell.getCentre()
-                    + juce::Point<float> (std::cos (angle) * cell.getWidth(), std::sin (angle) * cell.getHeight())
-                          * 0.5f);
-            }
-        }
-
-        return slice;
-    }
 
     /** A setup of LED pixels filling an 8K composition, on screens of 100 slices. */
     juce::Array<Screen> makeLargeSetup()
@@ -52,7 +23,8 @@ namespace
             screen.name = "Screen " + juce::String (first / slicesPerScreen + 1);
 
             for (int i = first; i < juce::jmin (numSlices, first + slicesPerScreen); ++i)
-                screen.slices.add (gridSlice (i, columns, rows));
+                screen.slices.add (
+                    GridSlices::gridSlice (i, columns, rows, largeComposition.width, largeComposition.height, 0.05f));
 
             screens.add (screen);
         }

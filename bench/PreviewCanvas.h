@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GridSlices.h"
 #include "canvas/CanvasContainer.h"
 #include "canvas/ZoomportComponent.h"
 #include "document/ProjectController.h"
@@ -10,34 +11,11 @@ namespace PreviewBenchSetup
 {
     constexpr int compositionWidth = 1920, compositionHeight = 1080;
 
-    /** A slice in a cell of a grid over the composition: a rectangle, or every third a hexagon. */
+    /** A slice of the full HD grid; every fiftieth is a ghost. */
     inline Slice gridSlice (int index, int columns, int rows)
     {
-        const auto cellWidth = (float) compositionWidth / (float) columns;
-        const auto cellHeight = (float) compositionHeight / (float) rows;
-        const auto cell = juce::Rectangle<float> ((float) (index % columns) * cellWidth,
-                                                  (float) (index / columns) * cellHeight, cellWidth, cellHeight)
-                              .reduced (cellWidth * 0.1f, cellHeight * 0.1f);
-        Slice slice;
-        slice.uniqueId = 1000 + index;
-        slice.name = "Pixel " + juce::String (index + 1);
-        slice.enabled = index % 50 != 49; // a few ghosts
-
-        if (index % 3 == 2)
-        {
-            for (int corner = 0; corner < 6; ++corner)
-            {
-                const auto angle = juce::MathConstants<float>::twoPi * (float) corner / 6.0f;
-                slice.mask.add (
-                    cell.getCentre()
-                    + juce::Point<float> (std::cos (angle) * cell.getWidth(), std::sin (angle) * cell.getHeight())
-                          * 0.5f);
-            }
-        }
-
-        for (auto corner : { cell.getTopLeft(), cell.getTopRight(), cell.getBottomRight(), cell.getBottomLeft() })
-            slice.inputRect.add (corner);
-
+        auto slice = GridSlices::gridSlice (index, columns, rows, compositionWidth, compositionHeight, 0.1f);
+        slice.enabled = index % 50 != 49;
         return slice;
     }
 
