@@ -241,6 +241,15 @@ e2e_pointer_is_at()
     [ "$(xdotool getmouselocation | grep -o 'x:[0-9-]* y:[0-9-]*')" = "x:$1 y:$2" ]
 }
 
+# e2e_click_at <x> <y>: a left click at a point of the screen.
+e2e_click_at()
+{
+    # The move's own wait hangs when the pointer is already there.
+    xdotool mousemove "$1" "$2"
+    e2e_wait_until "the pointer to reach $1, $2" e2e_pointer_is_at "$1" "$2"
+    xdotool click 1
+}
+
 # e2e_click_composition <x> <y>: a left click at a point of the composition.
 e2e_click_composition()
 {
@@ -248,11 +257,7 @@ e2e_click_composition()
 
     local x y
     read -r x y <<<"$(e2e_composition_to_screen "$1" "$2")"
-
-    # The move's own wait hangs when the pointer is already there.
-    xdotool mousemove "$x" "$y"
-    e2e_wait_until "the pointer to reach $x, $y" e2e_pointer_is_at "$x" "$y"
-    xdotool click 1
+    e2e_click_at "$x" "$y"
 }
 
 # e2e_click_slice <slice id>: a left click at the centre of a slice.
@@ -274,10 +279,7 @@ e2e_click_sequencer()
     local x y
     read -r x y <<<"$(awk -v px="$1" -v py="$2" -v geometry="$(e2e_window_geometry)" '
         BEGIN { split(geometry, g, " "); print g[1] + 50 + px, g[2] + g[4] - 150 + py }')"
-
-    xdotool mousemove "$x" "$y"
-    e2e_wait_until "the pointer to reach $x, $y" e2e_pointer_is_at "$x" "$y"
-    xdotool click 1
+    e2e_click_at "$x" "$y"
 }
 
 # e2e_key <key...>: presses keys by their X names (Right, ctrl+c, Return). Keys reach the
@@ -302,14 +304,6 @@ e2e_geometry()
         /^ *Width:/ { w = $NF }
         /^ *Height:/ { h = $NF }
         END { print x, y, w, h }'
-}
-
-# e2e_click_at <x> <y>: a left click at a point of the screen.
-e2e_click_at()
-{
-    xdotool mousemove "$1" "$2"
-    e2e_wait_until "the pointer to reach $1, $2" e2e_pointer_is_at "$1" "$2"
-    xdotool click 1
 }
 
 # e2e_click_window <x> <y>: a left click at a point of the window's content.
