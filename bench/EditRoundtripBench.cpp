@@ -1,4 +1,4 @@
-#include "document/ProjectController.h"
+#include "controller/ProjectController.h"
 #include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>

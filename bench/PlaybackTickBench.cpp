@@ -1,5 +1,5 @@
 #include "PreviewCanvas.h"
-#include "views/Sequencer.h"
+#include "ui/sequencer/Sequencer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "GridSlices.h"
-#include "canvas/CanvasContainer.h"
-#include "canvas/ZoomportComponent.h"
-#include "document/ProjectController.h"
+#include "controller/ProjectController.h"
 #include "support/TemporaryHome.h"
-#include "views/Preview.h"
+#include "ui/canvas/CanvasContainer.h"
+#include "ui/canvas/ZoomportComponent.h"
+#include "ui/preview/Preview.h"
 
 namespace PreviewBenchSetup
 {

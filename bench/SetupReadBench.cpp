@@ -1,6 +1,6 @@
 #include "setup/SetupReader.h"
 
-#include "../tests/support/HostSetupWriter.h"
+#include "support/HostSetupWriter.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "document/ProjectController.h"
+#include "controller/ProjectController.h"
 #include "setup/HostFolders.h"
 #include "support/HostSetupWriter.h"
 #include "support/TemporaryHome.h"

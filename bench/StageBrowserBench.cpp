@@ -1,8 +1,8 @@
 #include "PreviewCanvas.h"
-#include "canvas/OutlineComponent.h"
-#include "canvas/StageBrowserComponent.h"
-#include "document/ProjectController.h"
+#include "controller/ProjectController.h"
 #include "support/TemporaryHome.h"
+#include "ui/browser/StageBrowserComponent.h"
+#include "ui/widgets/OutlineComponent.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "AchievementTracker.h"
 
-#include "document/XmlReader.h"
-#include "document/XmlWriter.h"
+#include "core/XmlReader.h"
+#include "core/XmlWriter.h"
 
 #include <ProductInfo.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AchievementComponent.h"
 #include "Achievements.h"
+#include "ui/dialogs/AchievementComponent.h"
 
 /** Counts the events of the achievements, announces each one that unlocks, and keeps their
     state in a small store file in the user's application data.

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "canvas/CanvasContainer.h"
-#include "canvas/OutlineComponent.h"
-#include "canvas/StageBrowserComponent.h"
-#include "canvas/ZoomControlComponent.h"
-#include "canvas/ZoomportComponent.h"
-#include "document/ProjectController.h"
-#include "factory/FactoryView.h"
-#include "factory/ResizableGridComponent.h"
-#include "lookandfeel/FlatLookAndFeel.h"
-#include "views/Preview.h"
-#include "views/Sequencer.h"
+#include "controller/ProjectController.h"
+#include "ui/browser/StageBrowserComponent.h"
+#include "ui/canvas/CanvasContainer.h"
+#include "ui/canvas/ZoomControlComponent.h"
+#include "ui/canvas/ZoomportComponent.h"
+#include "ui/factory/FactoryView.h"
+#include "ui/factory/ResizableGridComponent.h"
+#include "ui/look/FlatLookAndFeel.h"
+#include "ui/preview/Preview.h"
+#include "ui/sequencer/Sequencer.h"
+#include "ui/widgets/OutlineComponent.h"
 
 /** Fills the main window: owns the project controller and every panel, lays the panels out
     over the canvas, is the menu bar's model and handles the keys no panel takes.

@@ -1,7 +1,7 @@
 #include "TorvekApplication.h"
 
 #include "MainContentComponent.h"
-#include "lookandfeel/Palette.h"
+#include "style/Palette.h"
 
 #include <ProductInfo.h>
 

@@ -1,9 +1,9 @@
 #include "FileLess.h"
 
-#include "XmlReader.h"
-#include "XmlWriter.h"
-#include "lookandfeel/DialogPresenter.h"
-#include "lookandfeel/FileDialogs.h"
+#include "core/XmlReader.h"
+#include "core/XmlWriter.h"
+#include "ui/dialogs/DialogPresenter.h"
+#include "ui/dialogs/FileDialogs.h"
 
 #include <ProductInfo.h>
 

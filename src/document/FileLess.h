@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IDs.h"
+#include "core/IDs.h"
 
 #include <juce_events/juce_events.h>
 

@@ -1,8 +1,8 @@
 #include "PixelMapExport.h"
 
 #include "PixelMapPainter.h"
-#include "lookandfeel/FileDialogs.h"
 #include "setup/PathButton.h"
+#include "ui/dialogs/FileDialogs.h"
 
 namespace
 {

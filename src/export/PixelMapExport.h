@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/CompositionSize.h"
+#include "core/CompositionSize.h"
 #include "setup/Screen.h"
 
 /** Exports pixel maps of the setup as PNG files: the input map of the whole composition, and

@@ -1,7 +1,7 @@
 #include "PixelMapPainter.h"
 
-#include "lookandfeel/Palette.h"
-#include "lookandfeel/Typefaces.h"
+#include "style/Palette.h"
+#include "style/Typefaces.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "FactoryGrid.h"
 
-#include "document/IDs.h"
-#include "setup/NumberParser.h"
+#include "core/IDs.h"
+#include "core/NumberParser.h"
 
 #include <unordered_map>
 #include <vector>

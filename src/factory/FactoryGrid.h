@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/SliceIds.h"
+#include "core/SliceIds.h"
 #include "setup/Slice.h"
 
 #include <map>

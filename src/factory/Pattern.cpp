@@ -1,7 +1,7 @@
 #include "Pattern.h"
 
-#include "document/IDs.h"
-#include "setup/NumberParser.h"
+#include "core/IDs.h"
+#include "core/NumberParser.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "PluginInstaller.h"
 
-#include "lookandfeel/DialogPresenter.h"
 #include "setup/HostFolders.h"
+#include "ui/dialogs/DialogPresenter.h"
 
 #include <TorvekBinaryData.h>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "HostFolders.h"
 
-#include "document/XmlReader.h"
+#include "core/XmlReader.h"
 
 namespace
 {

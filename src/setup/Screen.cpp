@@ -1,7 +1,7 @@
 #include "Screen.h"
 
-#include "NumberParser.h"
-#include "document/IDs.h"
+#include "core/IDs.h"
+#include "core/NumberParser.h"
 
 namespace
 {

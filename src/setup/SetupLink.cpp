@@ -3,9 +3,9 @@
 #include "HostFolders.h"
 #include "SetupReader.h"
 #include "StageShowReader.h"
-#include "document/IDs.h"
-#include "document/XmlReader.h"
-#include "lookandfeel/DialogPresenter.h"
+#include "core/IDs.h"
+#include "core/XmlReader.h"
+#include "ui/dialogs/DialogPresenter.h"
 
 SetupLink::Source SetupLink::chooseSource()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CompositionSize.h"
 #include "Screen.h"
+#include "core/CompositionSize.h"
 
 /** The link between a document's `screens` node and the setup file its screens were copied
     from: choosing that file, copying it in, and following the host when its setup changes.

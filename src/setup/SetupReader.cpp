@@ -1,7 +1,7 @@
 #include "SetupReader.h"
 
-#include "NumberParser.h"
-#include "document/XmlReader.h"
+#include "core/NumberParser.h"
+#include "core/XmlReader.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CompositionSize.h"
 #include "Screen.h"
+#include "core/CompositionSize.h"
 
 /** Reads the host's Advanced Output setup file: its screens with their slices, and the
     composition size. It only reads; the host's files are never written.

@@ -1,7 +1,7 @@
 #include "Slice.h"
 
-#include "NumberParser.h"
-#include "document/IDs.h"
+#include "core/IDs.h"
+#include "core/NumberParser.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CompositionSize.h"
 #include "Screen.h"
+#include "core/CompositionSize.h"
 
 /** Reads the stage show of the other stage application, in which controllable assets stand
     on the stage floor. Seen from above, each asset becomes a 50 x 50 pixel square slice,

@@ -1,5 +1,5 @@
 #include "ProgramFiles.h"
-#include "document/ProjectController.h"
+#include "controller/ProjectController.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "document/XmlReader.h"
+#include "core/XmlReader.h"
 #include "setup/Screen.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "plugins/PluginInstaller.h"
-#include "document/ProjectController.h"
+#include "controller/ProjectController.h"
 #include "setup/HostFolders.h"
 
 #include "support/JucePrinters.h"

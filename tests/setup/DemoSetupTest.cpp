@@ -1,6 +1,6 @@
 #include "HostFiles.h"
 
-#include "document/ProjectController.h"
+#include "controller/ProjectController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "document/XmlReader.h"
+#include "core/XmlReader.h"
 #include "setup/SetupReader.h"
 #include "setup/StageShowReader.h"
 

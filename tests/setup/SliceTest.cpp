@@ -1,7 +1,7 @@
 #include "setup/Slice.h"
 
 #include "PointLists.h"
-#include "document/IDs.h"
+#include "core/IDs.h"
 
 #include <gtest/gtest.h>
 

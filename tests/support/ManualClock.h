@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Clock.h"
+#include "core/Clock.h"
 
 /** A clock that only moves when told to, installed while it exists. */
 class ManualClock : public Clock

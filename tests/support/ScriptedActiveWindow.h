@@ -1,6 +1,6 @@
 #pragma once
 
-#include "achievements/ActiveWindowFinder.h"
+#include "ui/dialogs/ActiveWindowFinder.h"
 
 /** A window of the test's own that achievement banners appear in while `active` is true,
     installed while this object exists. While it is false the program seems to be in the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookandfeel/FileDialogs.h"
+#include "ui/dialogs/FileDialogs.h"
 
 #include <deque>
 

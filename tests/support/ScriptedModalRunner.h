@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lookandfeel/DialogComponent.h"
-#include "lookandfeel/DialogPresenter.h"
+#include "ui/dialogs/DialogComponent.h"
+#include "ui/dialogs/DialogPresenter.h"
 
 #include <deque>
 

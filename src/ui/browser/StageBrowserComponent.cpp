@@ -1,0 +1,85 @@
+#include "StageBrowserComponent.h"
+
+#include "ScreenBrowserComponent.h"
+#include "controller/ProjectController.h"
+#include "style/Palette.h"
+#include "style/Typefaces.h"
+#include "ui/widgets/ListComponent.h"
+
+#include <unordered_map>
+
+StageBrowserComponent::StageBrowserComponent() : FoldableComponent (false)
+{
+    getViewport().getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, Palette::blueDark);
+
+    // Until a setup is linked the panel shows its header over an empty list.
+    setContent (std::make_unique<ListComponent>());
+}
+
+void StageBrowserComponent::setupChanged()
+{
+    sliceRows.clear();
+    std::vector<std::unique_ptr<juce::Component>> screenRows;
+
+    for (const auto& screen : controller->getScreens())
+        screenRows.push_back (createScreenRow (screen));
+
+    auto list = std::make_unique<ListComponent>();
+    list->setItems (std::move (screenRows));
+    setContent (std::move (list));
+}
+
+std::unique_ptr<juce::Component> StageBrowserComponent::createScreenRow (const Screen& screen)
+{
+    auto row = std::make_unique<ScreenBrowserComponent> (screen.name, ! screen.enabled);
+    row->setBounds (row->getX(), row->getY(), getWidth(), ScreenBrowserComponent::rowHeaderHeight);
+    row->onFoldChanged = [this, id = screen.uniqueId] (bool unfolded) { controller->setScreenEnabled (id, unfolded); };
+
+    std::vector<std::unique_ptr<juce::Component>> items;
+    items.reserve ((size_t) screen.slices.size());
+
+    for (const auto& slice : screen.slices)
+    {
+        auto sliceRow = std::make_unique<SliceBrowserComponent> (slice.name, slice.enabled, slice.uniqueId);
+        sliceRow->setBounds (sliceRow->getX(), sliceRow->getY(), getWidth(), sliceRowHeight);
+        sliceRow->onToggle = [this, id = slice.uniqueId] (bool enabled)
+        { controller->setSliceEnabled (id, enabled, true); };
+        sliceRows.add (sliceRow.get());
+        items.push_back (std::move (sliceRow));
+    }
+
+    auto list = std::make_unique<ListComponent>();
+    list->setItems (std::move (items));
+    row->setContent (std::move (list));
+    return row;
+}
+
+void StageBrowserComponent::slicesEnabledChanged()
+{
+    // Where slices share an id, the last one in setup order decides, as it would when each
+    // slice in turn set every row of its id.
+    std::unordered_map<juce::int64, bool> enabledById;
+
+    for (const auto& screen : controller->getScreens())
+        for (const auto& slice : screen.slices)
+            enabledById[slice.uniqueId] = slice.enabled;
+
+    for (auto* row : sliceRows)
+        if (const auto found = enabledById.find (row->getUniqueId()); found != enabledById.end())
+            if (row->isSliceEnabled() != found->second)
+                row->setSliceEnabled (found->second);
+}
+
+void StageBrowserComponent::paint (juce::Graphics& g)
+{
+    g.setColour (Palette::blue);
+    g.fillRoundedRectangle (getLocalBounds().toFloat(), 10.0f);
+
+    const auto header = juce::jmin (getHeight(), getHeaderHeight());
+    const auto arrowSize = 0.1f * (float) header;
+
+    g.setColour (Palette::navy);
+    g.setFont (Typefaces::getFont (18.0f, juce::Font::bold));
+    g.drawText ("STAGE", 35, 0, juce::jmax (0, getWidth() - 35), header, juce::Justification::centredLeft, true);
+    drawFoldArrow (g, { 20.0f, (float) header / 2.0f }, { arrowSize, arrowSize }, 3.0f);
+}

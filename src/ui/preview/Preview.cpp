@@ -1,0 +1,225 @@
+#include "Preview.h"
+
+#include "controller/ProjectController.h"
+
+#include <unordered_set>
+
+Preview::Preview()
+{
+    // Presses between slices reach the canvas behind, which starts a lasso.
+    setInterceptsMouseClicks (false, true);
+}
+
+Preview::~Preview()
+{
+    removeButtons();
+}
+
+void Preview::removeButtons()
+{
+    // Taking the buttons out of the list of children before deleting them keeps this linear: a
+    // button deleted while still a child would search that whole list for itself.
+    removeAllChildren();
+    buttonsById.clear();
+    buttons.clear();
+}
+
+void Preview::resized()
+{
+    for (auto* button : buttons)
+        button->setBounds (getLocalBounds());
+}
+
+//==============================================================================
+void Preview::setupChanged()
+{
+    if (controller == nullptr)
+        return;
+
+    removeButtons();
+
+    for (const auto& screen : controller->getScreens())
+    {
+        for (const auto& slice : screen.slices)
+        {
+            auto* button = buttons.add (new SliceButton (slice));
+            button->addListener (this);
+            button->setVisible (screen.enabled);
+            button->setGhost (! slice.enabled);
+            button->setShowCentre (showCentres);
+            buttonsById[slice.uniqueId].push_back (button);
+        }
+    }
+
+    // Each slice lies behind the ones before it, so the first of the setup is on top where
+    // slices overlap. Adding them from the last to the first builds that order directly.
+    for (int i = buttons.size(); --i >= 0;)
+        addChildComponent (buttons.getUnchecked (i));
+
+    const auto size = controller->getCompositionSize();
+
+    if (getWidth() == size.width && getHeight() == size.height)
+        resized();
+    else
+        setBounds (0, 0, size.width, size.height);
+
+    if (auto* zoomport = findParentComponentOfClass<ZoomportComponent>())
+        zoomport->fitToView (1.0f);
+
+    stepChanged();
+}
+
+void Preview::stepChanged()
+{
+    if (controller == nullptr)
+        return;
+
+    const auto ids = getCurrentStepSlices();
+    const std::unordered_set<juce::int64> lit (ids.begin(), ids.end());
+
+    // Unchanged buttons are left alone; a changed one repaints itself.
+    for (auto* button : buttons)
+        button->setToggleState (lit.count (button->getUniqueId()) > 0, juce::dontSendNotification);
+}
+
+void Preview::slicesEnabledChanged()
+{
+    if (controller == nullptr || ghostsBeingSwitched)
+        return;
+
+    for (const auto& screen : controller->getScreens())
+    {
+        for (const auto& slice : screen.slices)
+        {
+            const auto found = buttonsById.find (slice.uniqueId);
+
+            if (found == buttonsById.end())
+                continue;
+
+            for (auto* button : found->second)
+            {
+                button->setGhost (! slice.enabled);
+                button->setVisible (screen.enabled);
+                button->setShowCentre (showCentres);
+            }
+        }
+    }
+}
+
+//==============================================================================
+SliceIds Preview::getCurrentStepSlices() const
+{
+    return controller->getStepSlices (controller->getCurrentSequence(), controller->getCurrentStep());
+}
+
+void Preview::toggle (SliceIds& ids, juce::int64 id)
+{
+    if (ids.contains (id))
+        ids.removeAllInstancesOf (id);
+    else
+        ids.add (id);
+}
+
+void Preview::buttonClicked (juce::Button* clicked)
+{
+    auto* sliceButton = dynamic_cast<SliceButton*> (clicked);
+
+    if (controller == nullptr || sliceButton == nullptr)
+        return;
+
+    SliceIds ids;
+
+    for (auto* button : buttons)
+        if (button->getToggleState() && ! button->isGhost())
+            ids.add (button->getUniqueId());
+
+    // Telling the views may change the buttons; the slice is kept before that.
+    const auto slice = sliceButton->getSlice();
+    controller->setCurrentStepSlices (ids);
+    controller->noteSliceToggled (slice);
+}
+
+void Preview::lassoFinished (juce::Component* source, juce::Rectangle<int> area, juce::ModifierKeys modifiers)
+{
+    if (controller == nullptr)
+        return;
+
+    const auto touched = getButtonsTouching (getLocalArea (source, area).toFloat());
+    auto ids = getCurrentStepSlices();
+
+    if (modifiers.isAltDown())
+    {
+        switchGhosts (touched);
+    }
+    else
+    {
+        for (auto* button : touched)
+        {
+            if (button->isGhost())
+                continue;
+
+            const auto id = button->getUniqueId();
+
+            if (modifiers.isCtrlDown())
+                ids.removeAllInstancesOf (id);
+            else if (modifiers.isShiftDown())
+                ids.addIfNotAlreadyThere (id);
+            else
+                toggle (ids, id);
+        }
+    }
+
+    controller->setCurrentStepSlices (ids);
+}
+
+juce::Array<SliceButton*> Preview::getButtonsTouching (juce::Rectangle<float> area) const
+{
+    juce::Array<SliceButton*> touched;
+
+    // The bounds decide, not the outline; a touch along an edge does not count.
+    for (auto* button : buttons)
+    {
+        const auto overlap = button->getPathBounds().getIntersection (area);
+
+        if (button->isVisible() && overlap.getWidth() > 0.0f && overlap.getHeight() > 0.0f)
+            touched.add (button);
+    }
+
+    return touched;
+}
+
+void Preview::switchGhosts (const juce::Array<SliceButton*>& touched)
+{
+    {
+        // Each slice is switched on its own; the buttons take the new flags once, after the
+        // last, instead of reading the whole setup again for every one of them.
+        const juce::ScopedValueSetter<bool> deferRefresh (ghostsBeingSwitched, true);
+
+        for (auto* button : touched)
+            controller->setSliceEnabled (button->getUniqueId(), button->isGhost(), false);
+    }
+
+    slicesEnabledChanged();
+}
+
+void Preview::invertStep()
+{
+    if (controller == nullptr)
+        return;
+
+    auto ids = getCurrentStepSlices();
+
+    for (auto* button : buttons)
+        if (! button->isGhost() && button->isVisible())
+            toggle (ids, button->getUniqueId());
+
+    controller->setCurrentStepSlices (ids);
+}
+
+void Preview::setShowCentres (bool shouldShow)
+{
+    showCentres = shouldShow;
+
+    for (auto* button : buttons)
+        button->setShowCentre (showCentres);
+}

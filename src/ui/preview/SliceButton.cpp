@@ -1,0 +1,144 @@
+#include "SliceButton.h"
+
+#include "style/Palette.h"
+#include "style/Typefaces.h"
+
+namespace
+{
+    constexpr float pressedInset = 0.01f;
+    constexpr float labelHeight = 24.0f;
+    constexpr float minimumLabelSide = 32.0f; // both sides of the inner area must be longer
+    constexpr float centreDiameter = 6.0f;
+    constexpr float ghostDash[] = { 8.0f, 8.0f };
+    constexpr float hoverBrightening = 0.1f;
+}
+
+SliceButton::SliceButton (const Slice& sliceToShow) : PathButton (sliceToShow, true), slice (sliceToShow)
+{
+    setName (slice.name);
+
+    // The button covers the whole preview, so clipping it to its bounds buys nothing; skipping
+    // that also spares the framework a pass over every later sibling for each button painted.
+    setPaintingIsUnclipped (true);
+
+    pathBounds = getPath().getBounds();
+    rectangle = isAxisAlignedRectangle();
+
+    // Outlines are drawn half a pixel inside their bounds, so that a stroke or an antialiased
+    // edge stays within the slice's own pixels.
+    fill = getPath();
+
+    if (pathBounds.getWidth() > 1.0f && pathBounds.getHeight() > 1.0f)
+    {
+        inner = pathBounds.reduced (0.5f);
+        fill.applyTransform (
+            juce::AffineTransform::translation (-pathBounds.getX(), -pathBounds.getY())
+                .scaled (inner.getWidth() / pathBounds.getWidth(), inner.getHeight() / pathBounds.getHeight())
+                .translated (inner.getX(), inner.getY()));
+    }
+    else
+    {
+        inner = pathBounds;
+    }
+}
+
+bool SliceButton::isAxisAlignedRectangle() const
+{
+    // Corners from the top left, clockwise on screen: hit testing can stop at the bounds.
+    const auto& p = getPoints();
+
+    return p.size() == 4 && p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y
+           && p[0].x <= p[1].x && p[0].y <= p[3].y;
+}
+
+void SliceButton::setGhost (bool isGhost)
+{
+    if (ghost != isGhost)
+    {
+        ghost = isGhost;
+        repaint();
+    }
+}
+
+void SliceButton::setShowCentre (bool shouldShow)
+{
+    if (showCentre != shouldShow)
+    {
+        showCentre = shouldShow;
+        repaint();
+    }
+}
+
+//==============================================================================
+bool SliceButton::hitTest (int x, int y)
+{
+    if (ghost || ! isVisible())
+        return false;
+
+    const auto px = (float) x, py = (float) y;
+
+    if (px < pathBounds.getX() || px >= pathBounds.getRight() || py < pathBounds.getY() || py >= pathBounds.getBottom())
+        return false;
+
+    return rectangle || getPath().contains (px, py);
+}
+
+juce::Rectangle<float> SliceButton::getCentreDot (juce::Rectangle<float> area)
+{
+    return juce::Rectangle<float> (centreDiameter, centreDiameter).withCentre (area.getCentre());
+}
+
+void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDown)
+{
+    // Thousands of buttons lie on top of each other, and most are outside the area being
+    // redrawn. Drawing within the slice's own area also keeps the cost of filling its outline
+    // in proportion to the slice rather than to the whole area being redrawn.
+    const auto area = showCentre ? pathBounds.getUnion (getCentreDot (inner)) : pathBounds;
+
+    if (! g.reduceClipRegion (area.getSmallestIntegerContainer()))
+        return;
+
+    if (ghost)
+    {
+        paintGhost (g);
+        return;
+    }
+
+    if (getToggleState())
+        g.setColour (isHighlighted ? Palette::peach : Palette::orange);
+    else
+        g.setColour (isHighlighted ? Palette::blueDark.brighter (hoverBrightening) : Palette::blueDark);
+
+    g.fillPath (fill);
+    paintMarker (g, isHighlighted, isDown);
+}
+
+void SliceButton::paintGhost (juce::Graphics& g)
+{
+    if (dashes.isEmpty())
+        juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
+            .createDashedStroke (dashes, fill, ghostDash, juce::numElementsInArray (ghostDash));
+
+    g.setColour (Palette::blueDark);
+    g.fillPath (dashes);
+}
+
+void SliceButton::paintMarker (juce::Graphics& g, bool isHighlighted, bool isDown)
+{
+    auto area = inner;
+
+    if (isDown)
+        area = area.reduced (area.getWidth() * pressedInset, area.getHeight() * pressedInset);
+
+    if (isHighlighted && area.getWidth() > minimumLabelSide && area.getHeight() > minimumLabelSide)
+    {
+        g.setColour (Palette::navy);
+        g.setFont (Typefaces::getFont (labelHeight, juce::Font::bold));
+        g.drawFittedText (slice.name, area.toNearestInt(), juce::Justification::centred, 1);
+    }
+    else if (showCentre)
+    {
+        g.setColour (getToggleState() ? Palette::orangeDark : Palette::orange);
+        g.fillEllipse (getCentreDot (area));
+    }
+}

@@ -1,0 +1,401 @@
+#include "setup/HostFiles.h"
+
+#include "controller/ProjectController.h"
+#include "support/JucePrinters.h"
+#include "support/ScriptedActiveWindow.h"
+#include "support/ScriptedModalRunner.h"
+#include "support/TemporaryHome.h"
+#include "ui/dialogs/VersionSelectorComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    using HostFiles::setup;
+    using Ids = juce::Array<juce::int64>;
+
+    /** Records the notifications a view receives, in order. */
+    struct Recorder : public UpdateableComponent
+    {
+        void stepChanged() override { log.add ("step"); }
+        void gridChanged() override { log.add ("grid"); }
+        void setupChanged() override { log.add ("setup"); }
+        void slicesEnabledChanged() override { log.add ("enabled"); }
+
+        juce::StringArray log;
+    };
+
+    juce::ValueTree getScreensNode (ProjectController& controller)
+    {
+        return controller.getDataManager().getDocument().getChildWithName (IDs::screens);
+    }
+
+    Ids screenIds (ProjectController& controller)
+    {
+        Ids ids;
+
+        for (const auto& screen : controller.getScreens())
+            ids.add (screen.uniqueId);
+
+        return ids;
+    }
+
+    Ids switchedOnScreens (ProjectController& controller)
+    {
+        Ids ids;
+
+        for (const auto& screen : controller.getScreens())
+            if (screen.enabled)
+                ids.add (screen.uniqueId);
+
+        return ids;
+    }
+
+    bool counted (ProjectController& controller, const Achievement& achievement)
+    {
+        const auto& record = controller.getAchievementTracker().get (achievement);
+        return record.count > 0 || record.triggered;
+    }
+
+    struct SetupLinkingTest : public ::testing::Test
+    {
+        SetupLinkingTest() { controller.registerComponent (&view); }
+
+        juce::String linkedPath() { return getScreensNode (controller)[IDs::assFile].toString(); }
+
+        // The watcher's ticks are called directly rather than waited for.
+        void tick() { controller.getSetupWatcher().timerCallback(); }
+
+        /** Rewrites a file the way the host does while the editor runs: later than before. */
+        void rewrite (const juce::File& file, const juce::String& text)
+        {
+            HostFiles::write (file, text);
+            HostFiles::setTime (file, ++secondsLater);
+        }
+
+        /** Links, and moves the time of the files linked so far back, so that every rewrite is
+            later. */
+        void link (std::initializer_list<juce::File> files)
+        {
+            for (const auto& file : files)
+                HostFiles::setTime (file, 0);
+
+            controller.linkOutputSetup();
+            view.log.clear();
+        }
+
+        ScriptedModalRunner dialogs; // a dialog nobody expects fails the test instead of waiting
+        ProjectController controller;
+        Recorder view;
+        int secondsLater = 0;
+    };
+}
+
+TEST (SetupLinkingDecisionTest, linksTheOnlySourceThereIsAndAsksWhenThereAreSeveral)
+{
+    struct Case
+    {
+        const char* name;
+        bool host6, host7, stageShow;
+        std::deque<int> answers;
+        int choicesOffered;       // 0: no dialog
+        juce::int64 linkedScreen; // 0: nothing linked
+    };
+
+    const Case cases[] = {
+        { "nothing installed", false, false, false, {}, 0, 0 },
+        { "only version 6", true, false, false, {}, 0, 6 },
+        { "only version 7", false, true, false, {}, 0, 7 },
+        { "only a stage show", false, false, true, {}, 0, StageShowReader::screenId },
+        { "both versions, 6 chosen", true, true, false, { 0 }, 2, 6 },
+        { "both versions, 7 chosen", true, true, false, { 1 }, 2, 7 },
+        { "both versions, dialog dismissed", true, true, false, { -1 }, 2, 0 },
+        { "version 7 and a stage show, the show chosen", false, true, true, { 2 }, 3, StageShowReader::screenId },
+        { "version 6 and a stage show, 6 chosen", true, false, true, { 0 }, 3, 6 },
+        { "everything, dialog dismissed", true, true, true, {}, 3, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryHome home;
+
+        if (c.host6)
+            HostFiles::writePreferences (6, setup ({ { 6, { 61, 62 } } }));
+
+        if (c.host7)
+            HostFiles::writePreferences (7, setup ({ { 7, { 71 } } }));
+
+        if (c.stageShow)
+            HostFiles::writeStageShow (5);
+
+        ScriptedModalRunner dialogs (c.answers);
+        int choicesOffered = 0;
+        dialogs.onShow = [&] (DialogComponent& dialog)
+        {
+            if (auto* selector = dynamic_cast<VersionSelectorComponent*> (&dialog))
+                choicesOffered = selector->getNumChoices();
+        };
+
+        ProjectController controller;
+        Recorder view;
+        controller.registerComponent (&view);
+        controller.linkOutputSetup();
+
+        EXPECT_EQ (dialogs.shown.size(), c.choicesOffered > 0 ? 1u : 0u);
+        EXPECT_EQ (choicesOffered, c.choicesOffered);
+
+        if (c.linkedScreen != 0)
+        {
+            EXPECT_EQ (screenIds (controller), Ids ({ c.linkedScreen }));
+            EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" }));
+            EXPECT_TRUE (controller.getSetupWatcher().isTimerRunning());
+        }
+        else
+        {
+            EXPECT_EQ (getScreensNode (controller).getNumChildren(), 0);
+            EXPECT_TRUE (view.log.isEmpty()) << "the views are left alone";
+            EXPECT_FALSE (controller.getSetupWatcher().isTimerRunning());
+        }
+    }
+}
+
+TEST_F (SetupLinkingTest, linksThePresetTheHostUsesAndStartsAtTheFirstStep)
+{
+    const auto preferences = HostFiles::writePreferencesNaming (7, "Main Stage");
+    const auto preset =
+        HostFiles::writePreset (7, "Main Stage", setup ({ { 1, { 11, 12 } }, { 2, { 21 }, true } }, 3840, 2160));
+    controller.selectSequence (3);
+    controller.selectStep (2);
+    view.log.clear();
+
+    controller.linkOutputSetup();
+
+    EXPECT_EQ (linkedPath(), preset.getFullPathName());
+    EXPECT_EQ (controller.getSetupName(), "Main Stage");
+    EXPECT_EQ (controller.getCompositionSize(), (CompositionSize { 3840, 2160 }));
+    EXPECT_EQ (screenIds (controller), Ids ({ 1, 2 }));
+    EXPECT_EQ (switchedOnScreens (controller), Ids ({ 1 })) << "the host hides screen 2";
+    EXPECT_EQ (controller.getSliceCount(), 3);
+
+    EXPECT_EQ (controller.getCurrentSequence(), 0);
+    EXPECT_EQ (controller.getCurrentStep(), 0);
+    EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" }));
+    const auto watched = controller.getSetupWatcher().getWatchedFiles();
+    EXPECT_TRUE (watched.size() == 2 && watched.contains (preferences) && watched.contains (preset));
+    EXPECT_TRUE (dialogs.shown.empty());
+}
+
+TEST_F (SetupLinkingTest, aHostWithoutPreferencesLinksNothingAndTheNextLinkTriesAgain)
+{
+    HostFolders::getHostFolder (7).createDirectory();
+
+    controller.linkOutputSetup();
+
+    EXPECT_EQ (linkedPath(), "");
+    EXPECT_EQ (getScreensNode (controller).getNumChildren(), 0);
+    EXPECT_EQ (controller.getCompositionSize(), (CompositionSize { 1920, 1080 }));
+    EXPECT_TRUE (controller.getSetupWatcher().isTimerRunning());
+    EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" }));
+
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11 } } }));
+    controller.linkOutputSetup();
+
+    EXPECT_EQ (linkedPath(), preferences.getFullPathName());
+    EXPECT_EQ (screenIds (controller), Ids ({ 1 }));
+}
+
+TEST_F (SetupLinkingTest, aLinkedDocumentFollowsTheHostOnlyOnceItsSetupChanges)
+{
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11 } } }));
+    link ({ preferences });
+    HostFiles::write (preferences, setup ({ { 1, { 11, 12 } } }, 1280, 720));
+    HostFiles::setTime (preferences, 0);
+
+    controller.linkOutputSetup(); // as after loading the document
+    tick();
+
+    EXPECT_EQ (controller.getScreens()[0].slices.size(), 1);
+    EXPECT_FALSE (counted (controller, Achievements::tweaker));
+
+    view.log.clear();
+    HostFiles::setTime (preferences, 1);
+    tick();
+
+    EXPECT_EQ (controller.getScreens()[0].slices.size(), 2);
+    EXPECT_EQ (controller.getCompositionSize(), (CompositionSize { 1280, 720 }));
+    EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" }));
+    EXPECT_EQ (controller.getAchievementTracker().get (Achievements::tweaker).count, 1);
+
+    view.log.clear();
+    tick();
+    EXPECT_TRUE (view.log.isEmpty()) << "one change, one reload";
+}
+
+TEST_F (SetupLinkingTest, reloadKeepsScreensSwitchedOffInTheEditorAndThoseTheHostHidesOff)
+{
+    const auto preferences =
+        HostFiles::writePreferences (7, setup ({ { 1, { 11 } }, { 2, { 21 } }, { 3, { 31 }, true } }));
+    link ({ preferences });
+    controller.setScreenEnabled (1, false);
+    controller.setCurrentStepSlices ({ 11, 21, 31 });
+
+    rewrite (preferences, setup ({ { 1, { 11 } }, { 2, { 21 }, true }, { 3, { 31 }, true }, { 4, { 41 } } }));
+    tick();
+
+    EXPECT_EQ (screenIds (controller), Ids ({ 1, 2, 3, 4 }));
+    EXPECT_EQ (switchedOnScreens (controller), Ids ({ 4 }));
+    EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 11, 21, 31 })) << "steps refer to slices by id";
+
+    rewrite (preferences, setup ({ { 1, { 11 } }, { 2, { 21 } }, { 3, { 31 } }, { 4, { 41 } } }));
+    tick();
+
+    EXPECT_EQ (switchedOnScreens (controller), Ids ({ 4 })) << "off in the document, so off for good";
+}
+
+TEST_F (SetupLinkingTest, followsTheHostToAPresetSharingAScreenAndBackButNotToAnotherSetup)
+{
+    const auto preferences = HostFiles::writePreferences (6, setup ({ { 1, { 11 } }, { 2, { 21 } } }));
+    link ({ preferences });
+
+    const auto wide = HostFiles::writePreset (6, "Wide", setup ({ { 2, { 21, 22 } }, { 5, { 51 } } }));
+    rewrite (preferences, "<XmlState presetFile=\"Wide\"/>");
+    tick();
+
+    EXPECT_EQ (linkedPath(), wide.getFullPathName());
+    EXPECT_EQ (screenIds (controller), Ids ({ 2, 5 }));
+
+    HostFiles::writePreset (6, "Other", setup ({ { 8, { 81 } } }));
+    rewrite (preferences, "<XmlState presetFile=\"Other\"/>");
+    view.log.clear();
+    tick();
+
+    EXPECT_EQ (linkedPath(), wide.getFullPathName());
+    EXPECT_EQ (screenIds (controller), Ids ({ 2, 5 }));
+    EXPECT_TRUE (view.log.isEmpty());
+
+    rewrite (preferences, setup ({ { 1, { 11 } }, { 2, { 21 } } }));
+    tick();
+
+    EXPECT_EQ (linkedPath(), preferences.getFullPathName());
+    EXPECT_EQ (screenIds (controller), Ids ({ 1, 2 }));
+    EXPECT_EQ (controller.getAchievementTracker().get (Achievements::tweaker).count, 2);
+}
+
+TEST_F (SetupLinkingTest, aPresetCaughtHalfWrittenChangesNothingButAnEmptyOneUnlinks)
+{
+    const auto setupText = setup ({ { 1, { 11 } }, { 2, { 21 } } });
+    const auto preferences = HostFiles::writePreferencesNaming (7, "Club");
+    const auto preset = HostFiles::writePreset (7, "Club", setupText);
+    link ({ preferences, preset });
+    controller.setScreenEnabled (1, false);
+    view.log.clear();
+
+    rewrite (preset, setupText.dropLastCharacters (setupText.length() / 2));
+    tick();
+
+    EXPECT_EQ (screenIds (controller), Ids ({ 1, 2 }));
+    EXPECT_EQ (switchedOnScreens (controller), Ids ({ 2 }));
+    EXPECT_TRUE (view.log.isEmpty());
+
+    rewrite (preset, setup ({}));
+    tick();
+
+    EXPECT_EQ (getScreensNode (controller).getNumChildren(), 0);
+    EXPECT_EQ (linkedPath(), preset.getFullPathName()) << "linked again from the start";
+    EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" }));
+}
+
+TEST_F (SetupLinkingTest, aLinkedStageShowIsNotReadAgain)
+{
+    const auto show = HostFiles::writeStageShow (5);
+    link ({ show });
+
+    rewrite (show, "<Show><assets/></Show>");
+    tick();
+
+    EXPECT_EQ (controller.getScreens()[0].slices.size(), 1);
+    EXPECT_TRUE (view.log.isEmpty());
+}
+
+TEST_F (SetupLinkingTest, enabledSlicesAreThoseOfEnabledScreensInSetupOrder)
+{
+    const auto preferences =
+        HostFiles::writePreferences (7, setup ({ { 1, { 11, 12, 13 } }, { 2, { 21 }, true }, { 3, { 31 } } }));
+    link ({ preferences });
+    controller.setSliceEnabled (12, false, true);
+
+    Ids ids;
+
+    for (const auto& slice : controller.getEnabledSlices())
+        ids.add (slice.uniqueId);
+
+    EXPECT_EQ (ids, Ids ({ 11, 13, 31 }));
+}
+
+TEST (SetupNameTest, isTheLinkedFileNameWithoutItsExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "/home/vj/Documents/Resolume Arena/Preferences/AdvancedOutput.xml", "AdvancedOutput" },
+        { "C:\\Users\\vj\\Documents\\Resolume Arena\\Presets\\Advanced Output\\Club.v2.xml", "Club.v2" },
+        { "/shows/no extension", "no extension" },
+        { "", "" },
+    };
+
+    for (const auto& [path, name] : cases)
+    {
+        ProjectController controller;
+        controller.getDataManager().getOrCreateChild (IDs::screens).setProperty (IDs::assFile, path, nullptr);
+        EXPECT_EQ (controller.getSetupName(), name) << path;
+    }
+}
+
+TEST (SetupAchievementsTest, largeAndTinySetupsCountWhenTheirScreensOrSizeAreRead)
+{
+    struct Case
+    {
+        const char* name;
+        int screens, slicesPerScreen, width, height;
+        const Achievement& achievement;
+        bool counts;
+    };
+
+    const Case cases[] = {
+        { "20 screens", 20, 1, 1920, 1080, Achievements::screenJunkie, true },
+        { "19 screens", 19, 1, 1920, 1080, Achievements::screenJunkie, false },
+        { "2000 slices", 2, 1000, 1920, 1080, Achievements::sliceJunkie, true },
+        { "1999 slices", 1, 1999, 1920, 1080, Achievements::sliceJunkie, false },
+        { "one screen, one slice", 1, 1, 1920, 1080, Achievements::minimalist, true },
+        { "one screen, two slices", 1, 2, 1920, 1080, Achievements::minimalist, false },
+        { "two screens, one slice each", 2, 1, 1920, 1080, Achievements::minimalist, false },
+        { "8192 by 4096", 1, 1, 8192, 4096, Achievements::itsNotTheSizeOfTheBoat, true },
+        { "8191 by 4096", 1, 1, 8191, 4096, Achievements::itsNotTheSizeOfTheBoat, false },
+        { "8192 by 4095", 1, 1, 8192, 4095, Achievements::itsNotTheSizeOfTheBoat, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryHome home;
+        ScriptedActiveWindow activeWindow;
+        ProjectController controller;
+
+        auto node = controller.getDataManager().getOrCreateChild (IDs::screens);
+        node.setProperty (IDs::x, c.width, nullptr);
+        node.setProperty (IDs::y, c.height, nullptr);
+
+        for (int s = 0; s < c.screens; ++s)
+        {
+            Screen screen;
+            screen.uniqueId = s + 1;
+            screen.slices.resize (c.slicesPerScreen);
+            node.appendChild (screen.toValueTree(), nullptr);
+        }
+
+        controller.getScreens();
+        controller.getCompositionSize();
+
+        EXPECT_EQ (controller.getSliceCount(), c.screens * c.slicesPerScreen);
+        EXPECT_EQ (counted (controller, c.achievement), c.counts);
+    }
+}

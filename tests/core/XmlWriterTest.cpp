@@ -1,0 +1,87 @@
+#include "core/XmlWriter.h"
+#include "achievements/AchievementTracker.h"
+#include "document/DataManager.h"
+#include "document/ProgramFiles.h"
+
+#include <gtest/gtest.h>
+
+#if ! JUCE_WINDOWS
+    #include <unistd.h>
+#endif
+
+namespace
+{
+    /** A second name for the file's current contents. A file rewritten in place changes under
+        it; a file replaced by another keeps the old contents there.
+    */
+    juce::File linkToCurrentContents (const juce::File& file)
+    {
+        const auto witness = file.getSiblingFile ("witness");
+#if JUCE_WINDOWS
+        ADD_FAILURE() << "hard links are checked on POSIX systems only";
+#else
+        EXPECT_EQ (::link (file.getFullPathName().toRawUTF8(), witness.getFullPathName().toRawUTF8()), 0);
+#endif
+        return witness;
+    }
+}
+
+TEST (XmlWriterTest, everyFileIsReplacedWholeInsteadOfRewrittenInPlace)
+{
+#if JUCE_WINDOWS
+    GTEST_SKIP();
+#endif
+
+    struct Writer
+    {
+        const char* name;
+        std::function<juce::File (ProgramFiles&)> file;
+        std::function<void (DataManager&)> write;
+    };
+
+    const Writer writers[] = {
+        { "document", [] (ProgramFiles& files) { return files.programFolder().getChildFile ("Show.xml"); },
+          [] (DataManager& data)
+          {
+              data.scheduleSave();
+              data.timerCallback();
+          } },
+        { "preferences", [] (ProgramFiles& files) { return files.preferencesFile(); },
+          [] (DataManager& data) { data.writePreferences(); } },
+        { "achievement store", [] (ProgramFiles&) { return AchievementTracker::getStoreFile(); },
+          [] (DataManager&)
+          {
+              AchievementTracker tracker;
+              tracker.progress (tracker.get (Achievements::looper));
+          } },
+    };
+
+    for (const auto& writer : writers)
+    {
+        SCOPED_TRACE (writer.name);
+        ProgramFiles files;
+        files.startWithShow();
+        DataManager data;
+
+        const auto file = ProgramFiles::writeText (writer.file (files), "previous version");
+        const auto witness = linkToCurrentContents (file);
+
+        writer.write (data);
+
+        EXPECT_TRUE (file.loadFileAsString().startsWith ("<?xml"));
+        EXPECT_EQ (witness.loadFileAsString(), "previous version");
+
+        witness.deleteFile();
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1)
+            << "a temporary file was left behind";
+    }
+}
+
+TEST (XmlWriterTest, aFailedWriteIsReportedAndCreatesNothing)
+{
+    ProgramFiles files;
+    const auto missingFolder = files.programFolder().getChildFile ("missing");
+
+    EXPECT_FALSE (XmlWriter::write (juce::XmlElement ("Torvek"), missingFolder.getChildFile ("Show.xml")));
+    EXPECT_FALSE (missingFolder.exists());
+}

@@ -1,0 +1,124 @@
+#include "achievements/AchievementTracker.h"
+#include "style/Palette.h"
+#include "support/ManualClock.h"
+#include "support/ScriptedActiveWindow.h"
+#include "support/TemporaryHome.h"
+
+#include "support/ImagePixels.h"
+#include "support/SyntheticMouse.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    AchievementComponent* findBanner (const juce::Component& window)
+    {
+        for (auto* child : window.getChildren())
+            if (auto* banner = dynamic_cast<AchievementComponent*> (child))
+                return banner;
+
+        return nullptr;
+    }
+
+    void clickOn (juce::Component& component)
+    {
+        const juce::Point<float> position (300.0f, 60.0f);
+        const auto event = SyntheticMouse::event (component, position, position);
+        component.mouseDown (event);
+        component.mouseUp (event);
+    }
+}
+
+class AchievementComponentTest : public testing::Test
+{
+protected:
+    TemporaryHome home;
+    ManualClock clock;
+    ScriptedActiveWindow activeWindow;
+};
+
+TEST_F (AchievementComponentTest, slidesInFromBeyondTheLeftEdgeOfTheActiveWindow)
+{
+    AchievementComponent banner ("Full House", "Use all 16 sequences");
+    auto& animator = juce::Desktop::getInstance().getAnimator();
+
+    EXPECT_TRUE (banner.isOnWindow());
+    EXPECT_EQ (banner.getParentComponent(), &activeWindow.window);
+    EXPECT_EQ (banner.getBounds(), juce::Rectangle<int> (-600, 400, 600, 120));
+    EXPECT_TRUE (animator.isAnimating (&banner));
+    EXPECT_EQ (animator.getComponentDestination (&banner), juce::Rectangle<int> (-20, 400, 600, 120));
+    EXPECT_EQ (banner.getChildComponent (0)->getBounds(), juce::Rectangle<int> (35, 35, 80, 50));
+}
+
+TEST_F (AchievementComponentTest, fadesAfterTenSecondsAndEndsAfterTwelve)
+{
+    AchievementComponent banner ("Full House", "Use all 16 sequences");
+    int endings = 0;
+    banner.onFinished = [&] { ++endings; };
+    banner.setVisible (true); // as after the slide-in
+
+    clock.advance (10000);
+    banner.timerCallback();
+    EXPECT_FALSE (banner.hasFaded());
+    EXPECT_TRUE (banner.isVisible());
+
+    clock.advance (1);
+    banner.timerCallback();
+    EXPECT_TRUE (banner.hasFaded());
+    EXPECT_FALSE (banner.isVisible());
+
+    clock.advance (1999);
+    banner.timerCallback();
+    EXPECT_EQ (endings, 0);
+
+    clock.advance (1);
+    banner.timerCallback();
+    EXPECT_EQ (endings, 1);
+}
+
+TEST_F (AchievementComponentTest, theTrackerDeletesItsBannerWhenItEndsByClickOrByTime)
+{
+    const std::pair<const char*, std::function<void (AchievementComponent&)>> endings[] = {
+        { "click", [] (AchievementComponent& banner) { clickOn (banner); } },
+        { "time",
+          [this] (AchievementComponent& banner)
+          {
+              clock.advance (12001);
+              banner.timerCallback();
+          } },
+    };
+
+    for (const auto& [name, end] : endings)
+    {
+        SCOPED_TRACE (name);
+        TemporaryHome emptyStore;
+        AchievementTracker tracker;
+        tracker.progress (tracker.get (Achievements::fullHouse));
+
+        auto* banner = findBanner (activeWindow.window);
+        ASSERT_NE (banner, nullptr);
+
+        end (*banner);
+        EXPECT_EQ (findBanner (activeWindow.window), nullptr);
+    }
+}
+
+TEST_F (AchievementComponentTest, showsTheTrophyTheTitleAndTheDescriptionOnTwoPanels)
+{
+    activeWindow.active = false;
+    AchievementComponent banner ("Full House", "Use all 16 sequences");
+    ASSERT_FALSE (banner.isOnWindow());
+    banner.setSize (600, 120);
+
+    const auto image = banner.createComponentSnapshot (banner.getLocalBounds(), true, 1.0f);
+
+    EXPECT_EQ (image.getPixelAt (4, 60), Palette::slateDeep);
+    EXPECT_EQ (image.getPixelAt (15, 60), Palette::blueDark);
+    EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0); // rounded corner
+
+    EXPECT_GT (countPixels (image, Palette::orange, { 35, 35, 80, 50 }), 500);  // trophy
+    EXPECT_GT (countPixels (image, Palette::blue, { 123, 33, 444, 12 }), 20);   // "ACHIEVEMENT UNLOCKED!"
+    EXPECT_GT (countPixels (image, Palette::orange, { 123, 45, 444, 24 }), 50); // title
+    EXPECT_GT (countPixels (image, Palette::blue, { 123, 69, 444, 18 }), 50);   // description
+    EXPECT_EQ (countPixels (image, Palette::orange, { 123, 33, 444, 12 }), 0);
+}

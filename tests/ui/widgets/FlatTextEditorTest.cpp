@@ -1,0 +1,111 @@
+#include "ui/widgets/FlatTextEditor.h"
+#include "support/JucePrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    struct FlatTextEditorTest : public ::testing::Test
+    {
+        FlatTextEditorTest()
+        {
+            window.setBounds (0, 0, 400, 100);
+            window.addAndMakeVisible (field);
+            window.addAndMakeVisible (next);
+            field.setBounds (0, 0, 200, 30);
+            next.setBounds (0, 40, 200, 30);
+            window.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+            window.setVisible (true);
+
+            field.setText ("start");
+            field.onTextCommitted = [this] (const juce::String& text) { committed.add (text); };
+        }
+
+        void type (const juce::String& text)
+        {
+            editor.grabKeyboardFocus();
+            editor.setText (text);
+        }
+
+        /** The editor reports Return, Escape and focus changes asynchronously. */
+        static void deliver() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+
+        void press (int keyCode)
+        {
+            editor.keyPressed (juce::KeyPress (keyCode));
+            deliver();
+        }
+
+        juce::Component window;
+        FlatTextEditor field { juce::Colours::blue, juce::Colours::black };
+        juce::TextEditor& editor = field.getEditor();
+        juce::TextEditor next;
+        juce::StringArray committed;
+    };
+}
+
+TEST_F (FlatTextEditorTest, returnCommitsChangedTextOnceAndGivesUpTheFocus)
+{
+    type ("typed");
+    press (juce::KeyPress::returnKey);
+
+    EXPECT_EQ (committed, juce::StringArray ({ "typed" }));
+    EXPECT_FALSE (editor.hasKeyboardFocus (true));
+    EXPECT_EQ (editor.getCaretPosition(), 0);
+
+    type ("typed");
+    press (juce::KeyPress::returnKey);
+    EXPECT_EQ (committed.size(), 1) << "unchanged text is not reported again";
+}
+
+TEST_F (FlatTextEditorTest, theOwnerMayAnswerACommitWithATextOfItsOwn)
+{
+    field.onTextCommitted = [this] (const juce::String& text) { field.setText (text + "%"); };
+
+    type ("250");
+    press (juce::KeyPress::returnKey);
+    EXPECT_EQ (field.getText(), "250%");
+
+    type ("9");
+    press (juce::KeyPress::escapeKey);
+    EXPECT_EQ (field.getText(), "250%") << "Escape goes back to what the owner showed";
+}
+
+TEST_F (FlatTextEditorTest, leavingTheFieldCommitsToo)
+{
+    type ("left");
+    next.grabKeyboardFocus();
+    deliver();
+
+    EXPECT_EQ (committed, juce::StringArray ({ "left" }));
+}
+
+TEST_F (FlatTextEditorTest, escapeRestoresTheLastCommittedTextSilently)
+{
+    type ("oops");
+    press (juce::KeyPress::escapeKey);
+
+    EXPECT_EQ (field.getText(), "start");
+    EXPECT_TRUE (committed.isEmpty());
+    EXPECT_FALSE (editor.hasKeyboardFocus (true));
+}
+
+TEST_F (FlatTextEditorTest, setTextShowsWithoutReportingAndNeverStealsTheFocus)
+{
+    next.grabKeyboardFocus();
+    field.setText ("shown");
+
+    EXPECT_EQ (field.getText(), "shown");
+    EXPECT_TRUE (committed.isEmpty());
+    EXPECT_TRUE (next.hasKeyboardFocus (false));
+}
+
+TEST_F (FlatTextEditorTest, longTextShrinksTheFontInStepsDownToAboutFortyPercent)
+{
+    field.setSize (200, 30);
+    field.setText ("ab");
+    EXPECT_NEAR (editor.getFont().getHeight(), 30 * 0.666f, 0.01f);
+
+    field.setText ("A text far too wide for a field of two hundred pixels");
+    EXPECT_NEAR (editor.getFont().getHeight(), 30 * 0.666f * std::pow (0.9f, 5.0f), 0.01f);
+}
