@@ -1,0 +1,200 @@
+#include "XmlPrescan.h"
+
+#include "XmlLimits.h"
+
+namespace
+{
+    // Skips white space, comments and processing instructions as the framework's parser does
+    // before an element; nullptr when the text ends first.
+    const char* skipSpaceAndNotes (const char* p)
+    {
+        for (;;)
+        {
+            juce::CharPointer_UTF8 input (p);
+            input.incrementToEndOfWhitespace();
+            p = input.getAddress();
+
+            const auto isComment = std::strncmp (p, "<!--", 4) == 0;
+
+            if (! isComment && std::strncmp (p, "<?", 2) != 0)
+                return *p != 0 ? p : nullptr;
+
+            // The end is searched for after the whole opening: "<!-->" only opens a comment.
+            const auto* terminator = isComment ? "-->" : "?>";
+            p = std::strstr (p + (isComment ? 4 : 2), terminator);
+
+            if (p == nullptr)
+                return nullptr;
+
+            p += std::strlen (terminator);
+        }
+    }
+
+    // Moves to the "<" of the document element as the framework's parser finds it: after white
+    // space, comments, instructions and one document type declaration, whose brackets nest. The
+    // framework finds no element when the text ends first or anything else comes first.
+    XmlRefusal findDocumentElement (const char*& p)
+    {
+        p = skipSpaceAndNotes (p);
+
+        if (p != nullptr && std::strncmp (p, "<!DOCTYPE", 9) == 0)
+        {
+            p += 9;
+
+            for (int depth = 1; depth > 0; ++p)
+            {
+                if (*p == 0)
+                    return XmlRefusal::cutOff;
+
+                depth += *p == '<' ? 1 : (*p == '>' ? -1 : 0);
+            }
+
+            p = skipSpaceAndNotes (p);
+        }
+
+        if (p == nullptr || (*p == '<' && p[1] == 0))
+            return XmlRefusal::cutOff;
+
+        const auto startsName = XmlPrescan::isNameCharacter (*juce::CharPointer_UTF8 (p + 1));
+        return *p == '<' && startsName ? XmlRefusal::none : XmlRefusal::notWellFormed;
+    }
+}
+
+// The markup in a block of plain ASCII: the "<" that open anything but an end tag, and any
+// that opens an instruction. Written so that the compiler reads many bytes at once.
+// The markup in a block of plain ASCII: the "<" that open anything but an end tag, those that
+// open an instruction, and whether an "&" starts a reference.
+struct XmlPrescan::Block
+{
+    static constexpr size_t size = 64;
+
+    bool isPlainAscii = true, holdsReference = false;
+    int opens = 0, instructions = 0;
+
+    // Reads one byte past the block, which the text always has. The counts of a block fit in
+    // a byte, which lets the compiler count many bytes at once.
+    explicit Block (const char* text)
+    {
+        const auto* bytes = reinterpret_cast<const juce::uint8*> (text);
+        juce::uint8 zeroOrOther = 0, ampersand = 0, opensAll = 0, endTags = 0, opensInstruction = 0;
+
+        for (size_t k = 0; k < size; ++k)
+        {
+            const auto open = (juce::uint8) (bytes[k] == '<');
+            zeroOrOther |= (juce::uint8) ((juce::uint8) (bytes[k] - 1) >= 0x7f);
+            ampersand |= (juce::uint8) (bytes[k] == '&');
+            opensAll = (juce::uint8) (opensAll + open);
+            endTags = (juce::uint8) (endTags + (open & (bytes[k + 1] == '/')));
+            opensInstruction = (juce::uint8) (opensInstruction + (open & (bytes[k + 1] == '?')));
+        }
+
+        isPlainAscii = zeroOrOther == 0;
+        holdsReference = ampersand != 0;
+        opens = opensAll - endTags;
+        instructions = opensInstruction;
+    }
+};
+
+void XmlPrescan::scan (const char* bytes, size_t available, bool complete)
+{
+    // Short of the end, a byte is read only once the one after it is there, and a run of other
+    // than ASCII once it has ended.
+    const size_t lookAhead = complete ? 0 : 1;
+
+    while (! finished && position + lookAhead < available)
+    {
+        if (position + Block::size + lookAhead <= available)
+        {
+            if (const Block block (bytes + position); block.isPlainAscii)
+            {
+                addBlock (block, bytes);
+                continue;
+            }
+        }
+
+        const auto byte = (unsigned char) bytes[position];
+
+        if (byte == 0)
+        {
+            finished = true;
+            break;
+        }
+
+        if (byte < 0x80)
+        {
+            addByte (bytes);
+            continue;
+        }
+
+        auto end = position + 1;
+
+        while (end < available && (unsigned char) bytes[end] >= 0x80)
+            ++end;
+
+        if (end == available && ! complete)
+            return;
+
+        // The framework's own test judges a run of other bytes alone as it would inside the
+        // text, since no valid sequence holds an ASCII byte.
+        nonAscii = true;
+        utf8 = juce::CharPointer_UTF8::isValidString (bytes + position, (int) (end - position));
+        finished = ! utf8;
+        position = utf8 ? end : position;
+    }
+
+    finished = finished || complete;
+}
+
+void XmlPrescan::addBlock (const Block& block, const char* bytes)
+{
+    elements += (size_t) block.opens;
+    ampersand = ampersand || block.holdsReference;
+
+    for (auto k = position + Block::size; block.instructions > 0 && k-- > position;)
+    {
+        if (bytes[k] == '<' && bytes[k + 1] == '?')
+        {
+            lastInstruction = k;
+            break;
+        }
+    }
+
+    position += Block::size;
+}
+
+void XmlPrescan::addByte (const char* bytes)
+{
+    ampersand = ampersand || bytes[position] == '&';
+
+    if (bytes[position] == '<')
+    {
+        if (bytes[position + 1] == '?')
+            lastInstruction = position;
+        else if (bytes[position + 1] != '/')
+            ++elements;
+    }
+
+    ++position;
+}
+
+XmlRefusal XmlPrescan::checkMarkup (const char* text) const
+{
+    auto root = text;
+
+    if (const auto refusal = findDocumentElement (root); refusal != XmlRefusal::none)
+        return refusal;
+
+    if (lastInstruction.has_value() && *lastInstruction >= (size_t) (root - text))
+        return XmlRefusal::processingInstruction;
+
+    return elements > XmlLimits::maxElements ? XmlRefusal::tooManyElements : XmlRefusal::none;
+}
+
+bool XmlPrescan::isNameCharacter (juce::juce_wchar c)
+{
+    if (c >= 0xa0)
+        return juce::CharacterFunctions::isLetterOrDigit (c);
+
+    return (c < 0x80 && juce::CharacterFunctions::isLetterOrDigit ((char) c)) || c == '_' || c == '-' || c == ':'
+           || c == '.';
+}
