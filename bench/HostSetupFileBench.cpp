@@ -1,0 +1,80 @@
+#include "setup/HostFolders.h"
+#include "setup/HostSetupFile.h"
+#include "setup/SetupReader.h"
+#include "support/HostSetupWriter.h"
+#include "support/TemporaryHome.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <pugixml.hpp>
+
+namespace
+{
+    double secondsSince (std::chrono::steady_clock::time_point start)
+    {
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    }
+
+    template <typename Work>
+    double timeSeconds (Work&& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return secondsSince (start);
+    }
+}
+
+// Everything a reload asks of the host's preferences holding a setup of 100 screens of 50 slices
+// (whether they name a preset, the screens, the composition size), read from one parse. Beside
+// it, measured in the same run: pugixml's own parse of the file with its default options,
+// "pugi_parse_ms", with "ratio" = read time / parse time; and today's path, which parses the file
+// once per question, "today_ms".
+static void setup_document_read (benchmark::State& state)
+{
+    TemporaryHome home;
+    const auto hostFolder = HostFolders::getHostFolder (7);
+    const auto preferences = HostFolders::getPreferencesFile (hostFolder);
+    preferences.getParentDirectory().createDirectory();
+    preferences.replaceWithText (HostSetupWriter::createSetup (100, 50));
+
+    double readSeconds = 0, parseSeconds = 0, todaySeconds = 0;
+
+    for (auto _ : state)
+    {
+        readSeconds += timeSeconds (
+            [&]
+            {
+                const HostSetupFile setup (preferences);
+                benchmark::DoNotOptimize (setup.getScreens().size() + setup.getCompositionSize().width
+                                          + setup.getPresetName().length());
+            });
+
+        state.PauseTiming();
+
+        parseSeconds += timeSeconds (
+            [&]
+            {
+                pugi::xml_document document;
+                benchmark::DoNotOptimize (document.load_file (preferences.getFullPathName().toRawUTF8()).status);
+            });
+
+        todaySeconds += timeSeconds (
+            [&]
+            {
+                const auto current = HostFolders::findSetupFile (hostFolder);
+                const auto screens = SetupReader::readScreenSetup (current);
+                const auto size = SetupReader::readCompositionSize (current);
+                benchmark::DoNotOptimize (screens.size() + size.width);
+            });
+
+        state.ResumeTiming();
+    }
+
+    const auto iterations = (double) state.iterations();
+    state.counters["file_MB"] = (double) preferences.getSize() / (1024.0 * 1024.0);
+    state.counters["pugi_parse_ms"] = 1000.0 * parseSeconds / iterations;
+    state.counters["today_ms"] = 1000.0 * todaySeconds / iterations;
+    state.counters["ratio"] = readSeconds / parseSeconds;
+}
+
+BENCHMARK (setup_document_read)->Unit (benchmark::kMillisecond)->Repetitions (5)->ReportAggregatesOnly (true);
