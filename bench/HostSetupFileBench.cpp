@@ -28,7 +28,8 @@ namespace
 // (whether they name a preset, the screens, the composition size), read from one parse. Beside
 // it, measured in the same run: pugixml's own parse of the file with its default options,
 // "pugi_parse_ms", with "ratio" = read time / parse time; and today's path, which parses the file
-// once per question, "today_ms".
+// once per question, "today_ms". Today's path runs before the others, so that the memory it
+// leaves behind weighs on both alike.
 static void setup_document_read (benchmark::State& state)
 {
     TemporaryHome home;
@@ -37,7 +38,16 @@ static void setup_document_read (benchmark::State& state)
     preferences.getParentDirectory().createDirectory();
     preferences.replaceWithText (HostSetupWriter::createSetup (100, 50));
 
-    double readSeconds = 0, parseSeconds = 0, todaySeconds = 0;
+    const auto todaySeconds = timeSeconds (
+        [&]
+        {
+            const auto current = HostFolders::findSetupFile (hostFolder);
+            const auto screens = SetupReader::readScreenSetup (current);
+            const auto size = SetupReader::readCompositionSize (current);
+            benchmark::DoNotOptimize (screens.size() + size.width);
+        });
+
+    double readSeconds = 0, parseSeconds = 0;
 
     for (auto _ : state)
     {
@@ -58,22 +68,12 @@ static void setup_document_read (benchmark::State& state)
                 benchmark::DoNotOptimize (document.load_file (preferences.getFullPathName().toRawUTF8()).status);
             });
 
-        todaySeconds += timeSeconds (
-            [&]
-            {
-                const auto current = HostFolders::findSetupFile (hostFolder);
-                const auto screens = SetupReader::readScreenSetup (current);
-                const auto size = SetupReader::readCompositionSize (current);
-                benchmark::DoNotOptimize (screens.size() + size.width);
-            });
-
         state.ResumeTiming();
     }
 
-    const auto iterations = (double) state.iterations();
     state.counters["file_MB"] = (double) preferences.getSize() / (1024.0 * 1024.0);
-    state.counters["pugi_parse_ms"] = 1000.0 * parseSeconds / iterations;
-    state.counters["today_ms"] = 1000.0 * todaySeconds / iterations;
+    state.counters["pugi_parse_ms"] = 1000.0 * parseSeconds / (double) state.iterations();
+    state.counters["today_ms"] = 1000.0 * todaySeconds;
     state.counters["ratio"] = readSeconds / parseSeconds;
 }
 
