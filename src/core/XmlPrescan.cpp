@@ -2,6 +2,8 @@
 
 #include "XmlLimits.h"
 
+#include <string_view>
+
 namespace
 {
     // Skips white space, comments and processing instructions as the framework's parser does
@@ -32,13 +34,15 @@ namespace
 
     // Moves to the "<" of the document element as the framework's parser finds it: after white
     // space, comments, instructions and one document type declaration, whose brackets nest. The
-    // framework finds no element when the text ends first or anything else comes first.
+    // framework finds no element when the text ends first or anything else comes first. It
+    // expands the entities a declaration declares by rules of its own, so those are refused.
     XmlRefusal findDocumentElement (const char*& p)
     {
         p = skipSpaceAndNotes (p);
 
         if (p != nullptr && std::strncmp (p, "<!DOCTYPE", 9) == 0)
         {
+            const auto* declaration = p;
             p += 9;
 
             for (int depth = 1; depth > 0; ++p)
@@ -48,6 +52,9 @@ namespace
 
                 depth += *p == '<' ? 1 : (*p == '>' ? -1 : 0);
             }
+
+            if (std::string_view (declaration, (size_t) (p - declaration)).find ("<!ENTITY") != std::string_view::npos)
+                return XmlRefusal::notWellFormed;
 
             p = skipSpaceAndNotes (p);
         }

@@ -31,7 +31,9 @@ enum class XmlRefusal
     /** It ends before its elements do, as a file caught while it is being written. */
     cutOff,
 
-    /** Not well-formed XML, or no element at all. */
+    /** Not well-formed XML, no element at all, or XML the framework's parser would read in
+        ways of its own: malformed references, names with characters it does not take into a
+        name, a document type that declares entities. */
     notWellFormed,
 
     /** Elements nested deeper than any real file's. */

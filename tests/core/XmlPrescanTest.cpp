@@ -83,7 +83,8 @@ TEST (XmlPrescanTest, partsGiveWhatTheWholeGives)
 TEST (XmlPrescanTest, findsTheDocumentElementAndCountsWhatFollowsIt)
 {
     const std::pair<const char*, XmlRefusal> cases[] = {
-        { "<?xml version=\"1.0\"?><!-- a --><?pi?>\n<!DOCTYPE r [<!ENTITY e \"<>\">]><r/>", XmlRefusal::none },
+        { "<?xml version=\"1.0\"?><!-- a --><?pi?>\n<!DOCTYPE r [<!ATTLIST r a CDATA \"<>\">]><r/>", XmlRefusal::none },
+        { "<!DOCTYPE r [<!ENTITY e \"x\">]><r/>", XmlRefusal::notWellFormed },
         { "<r><?pi?></r>", XmlRefusal::processingInstruction },
         { "<r/><!-- <?pi?> -->", XmlRefusal::processingInstruction },
         { "<r a=\"&amp;<?\"/>", XmlRefusal::processingInstruction },

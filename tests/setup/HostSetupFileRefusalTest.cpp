@@ -57,6 +57,9 @@ TEST (HostSetupFileRefusalTest, refusesWhatNoRealSetupIsWithItsReason)
         { "not XML", "Screens: 4", XmlRefusal::notWellFormed, true },
         { "text before the document element", "junk<ScreenSetup/>", XmlRefusal::notWellFormed, true },
         { "a second document type", "<!DOCTYPE a><!DOCTYPE a><a/>", XmlRefusal::notWellFormed, true },
+        // The framework expands declared entities by rules of its own.
+        { "a document type declaring entities", "<!DOCTYPE a [<!ENTITY e \"x\">]><a b=\"&e;\"/>",
+          XmlRefusal::notWellFormed, false },
         // The framework's parser does not check the names of end tags.
         { "end tags that do not match", "<ScreenSetup><screens></ScreenSetup></screens>", XmlRefusal::notWellFormed,
           false },
