@@ -70,26 +70,27 @@ namespace
 // The markup in a block of plain ASCII: the "<" that open anything but an end tag, and any
 // that opens an instruction. Written so that the compiler reads many bytes at once.
 // The markup in a block of plain ASCII: the "<" that open anything but an end tag, those that
-// open an instruction, and whether an "&" starts a reference.
+// open an instruction, the "=" of attributes, and whether an "&" starts a reference.
 struct XmlPrescan::Block
 {
     static constexpr size_t size = 64;
 
     bool isPlainAscii = true, holdsReference = false;
-    int opens = 0, instructions = 0;
+    int opens = 0, instructions = 0, equalSigns = 0;
 
     // Reads one byte past the block, which the text always has. The counts of a block fit in
     // a byte, which lets the compiler count many bytes at once.
     explicit Block (const char* text)
     {
         const auto* bytes = reinterpret_cast<const juce::uint8*> (text);
-        juce::uint8 zeroOrOther = 0, ampersand = 0, opensAll = 0, endTags = 0, opensInstruction = 0;
+        juce::uint8 zeroOrOther = 0, ampersand = 0, opensAll = 0, endTags = 0, opensInstruction = 0, equals = 0;
 
         for (size_t k = 0; k < size; ++k)
         {
             const auto open = (juce::uint8) (bytes[k] == '<');
             zeroOrOther |= (juce::uint8) ((juce::uint8) (bytes[k] - 1) >= 0x7f);
             ampersand |= (juce::uint8) (bytes[k] == '&');
+            equals = (juce::uint8) (equals + (bytes[k] == '='));
             opensAll = (juce::uint8) (opensAll + open);
             endTags = (juce::uint8) (endTags + (open & (bytes[k + 1] == '/')));
             opensInstruction = (juce::uint8) (opensInstruction + (open & (bytes[k + 1] == '?')));
@@ -97,6 +98,7 @@ struct XmlPrescan::Block
 
         isPlainAscii = zeroOrOther == 0;
         holdsReference = ampersand != 0;
+        equalSigns = equals;
         opens = opensAll - endTags;
         instructions = opensInstruction;
     }
@@ -155,6 +157,7 @@ void XmlPrescan::scan (const char* bytes, size_t available, bool complete)
 void XmlPrescan::addBlock (const Block& block, const char* bytes)
 {
     elements += (size_t) block.opens;
+    attributes += (size_t) block.equalSigns;
     ampersand = ampersand || block.holdsReference;
 
     for (auto k = position + Block::size; block.instructions > 0 && k-- > position;)
@@ -172,6 +175,7 @@ void XmlPrescan::addBlock (const Block& block, const char* bytes)
 void XmlPrescan::addByte (const char* bytes)
 {
     ampersand = ampersand || bytes[position] == '&';
+    attributes += bytes[position] == '=' ? 1 : 0;
 
     if (bytes[position] == '<')
     {
@@ -194,7 +198,10 @@ XmlRefusal XmlPrescan::checkMarkup (const char* text) const
     if (lastInstruction.has_value() && *lastInstruction >= (size_t) (root - text))
         return XmlRefusal::processingInstruction;
 
-    return elements > XmlLimits::maxElements ? XmlRefusal::tooManyElements : XmlRefusal::none;
+    if (elements > XmlLimits::maxElements || attributes > XmlLimits::maxAttributes)
+        return XmlRefusal::tooManyElements;
+
+    return XmlRefusal::none;
 }
 
 bool XmlPrescan::isNameCharacter (juce::juce_wchar c)

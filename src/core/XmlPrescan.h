@@ -31,8 +31,8 @@ public:
 
     /** Finds the document element as the framework's parser finds it in the text, which is
         followed by a zero byte. Refuses text where that parser finds no element or where a
-        processing instruction follows its start, and more elements than XmlLimits allows,
-        counting every "<" that opens no end tag. */
+        processing instruction follows its start, and more elements or attributes than XmlLimits
+        allows, counting every "<" that opens no end tag and every "=". */
     XmlRefusal checkMarkup (const char* text) const;
 
     /** Whether the framework's parser takes the character into a name. */
@@ -44,7 +44,7 @@ private:
     void addBlock (const Block& block, const char* bytes);
     void addByte (const char* bytes);
 
-    size_t position = 0, elements = 0;
+    size_t position = 0, elements = 0, attributes = 0;
     bool finished = false, utf8 = true, nonAscii = false, ampersand = false;
 
     // Where the last "<?" starts; none before the text's start.

@@ -21,7 +21,7 @@ enum class XmlRefusal
     /** Neither UTF-8 nor UTF-16 with a byte order mark: binary data or another encoding. */
     notText,
 
-    /** More elements than any real file of its kind holds. */
+    /** More elements or attributes than any real file of its kind holds. */
     tooManyElements,
 
     /** A processing instruction after the start of the document element, which no real file

@@ -79,6 +79,10 @@ TEST (HostSetupFileRefusalTest, refusesWhatNoRealSetupIsWithItsReason)
           "<a>" + repeated ("<b/>", XmlLimits::maxElements) + "</a>",
           XmlRefusal::tooManyElements,
           {} },
+        { "more attributes than a real setup has",
+          "<a" + repeated (" b=''", XmlLimits::maxAttributes + 1) + "/>",
+          XmlRefusal::tooManyElements,
+          {} },
     };
 
     for (const auto& c : cases)
