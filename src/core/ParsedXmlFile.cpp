@@ -148,11 +148,18 @@ XmlRefusal ParsedXmlFile::parse (const juce::File& file, Text text)
     // Nothing is decoded or normalised while parsing: the framework keeps attribute values as
     // they are written but for references, which prepareTree decodes the framework's way.
     const FrameworkReading reading { prescan.hasNonAscii(), prescan.hasAmpersand() };
-    const auto flags = text == Text::kept ? pugi::parse_cdata | pugi::parse_ws_pcdata : pugi::parse_embed_pcdata;
+    const auto flags = pugi::parse_doctype
+                       | (text == Text::kept ? pugi::parse_cdata | pugi::parse_ws_pcdata : pugi::parse_embed_pcdata);
     const auto result = document.load_buffer_inplace (start, size, flags, pugi::encoding_utf8);
 
     if (! result)
         return getParseRefusal (result, start, size);
+
+    // pugixml reads a document type after the document element, where none belongs, to the end
+    // of the file, even when it never ends.
+    for (auto node = document.document_element().next_sibling(); node; node = node.next_sibling())
+        if (node.type() == pugi::node_doctype)
+            return XmlRefusal::notWellFormed;
 
     return prepareTree (document, reading);
 }

@@ -57,6 +57,9 @@ TEST (HostSetupFileRefusalTest, refusesWhatNoRealSetupIsWithItsReason)
         { "not XML", "Screens: 4", XmlRefusal::notWellFormed, true },
         { "text before the document element", "junk<ScreenSetup/>", XmlRefusal::notWellFormed, true },
         { "a second document type", "<!DOCTYPE a><!DOCTYPE a><a/>", XmlRefusal::notWellFormed, true },
+        // Found by fuzzing: pugixml read this document type to the end of the file.
+        { "a document type after the document element",
+          "<r/><!DOCTYPEa=\"->b>d=\"e\"?><f<![CDATA[g=\"h\" i<!DOCTYPEj=\"->k", XmlRefusal::notWellFormed, true },
         // The framework expands declared entities by rules of its own.
         { "a document type declaring entities", "<!DOCTYPE a [<!ENTITY e \"x\">]><a b=\"&e;\"/>",
           XmlRefusal::notWellFormed, false },
