@@ -142,7 +142,9 @@ XmlRefusal ParsedXmlFile::parse (const juce::File& file, Text text)
     size = prescan.getTextLength();
     start[size] = 0;
 
-    if (const auto markupRefusal = prescan.checkMarkup (start); markupRefusal != XmlRefusal::none)
+    const char* documentElement = nullptr;
+
+    if (const auto markupRefusal = prescan.checkMarkup (start, documentElement); markupRefusal != XmlRefusal::none)
         return markupRefusal;
 
     // Nothing is decoded or normalised while parsing: the framework keeps attribute values as
@@ -154,6 +156,12 @@ XmlRefusal ParsedXmlFile::parse (const juce::File& file, Text text)
 
     if (! result)
         return getParseRefusal (result, start, size);
+
+    // The framework's parser ends a document type declaration by its brackets alone, pugixml
+    // minds the quotes in it: where they part, they take different elements for the document's.
+    // The tree is parsed in place, so the element's name lies in the text after its "<".
+    if (document.document_element().name() != documentElement + 1)
+        return XmlRefusal::notWellFormed;
 
     // pugixml reads a document type after the document element, where none belongs, to the end
     // of the file, even when it never ends.

@@ -188,14 +188,14 @@ void XmlPrescan::addByte (const char* bytes)
     ++position;
 }
 
-XmlRefusal XmlPrescan::checkMarkup (const char* text) const
+XmlRefusal XmlPrescan::checkMarkup (const char* text, const char*& documentElement) const
 {
-    auto root = text;
+    documentElement = text;
 
-    if (const auto refusal = findDocumentElement (root); refusal != XmlRefusal::none)
+    if (const auto refusal = findDocumentElement (documentElement); refusal != XmlRefusal::none)
         return refusal;
 
-    if (lastInstruction.has_value() && *lastInstruction >= (size_t) (root - text))
+    if (lastInstruction.has_value() && *lastInstruction >= (size_t) (documentElement - text))
         return XmlRefusal::processingInstruction;
 
     if (elements > XmlLimits::maxElements || attributes > XmlLimits::maxAttributes)

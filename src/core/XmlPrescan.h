@@ -30,10 +30,11 @@ public:
     size_t getTextLength() const noexcept { return position; }
 
     /** Finds the document element as the framework's parser finds it in the text, which is
-        followed by a zero byte. Refuses text where that parser finds no element or where a
-        processing instruction follows its start, and more elements or attributes than XmlLimits
-        allows, counting every "<" that opens no end tag and every "=". */
-    XmlRefusal checkMarkup (const char* text) const;
+        followed by a zero byte, and points documentElement at its "<". Refuses text where that
+        parser finds no element or where a processing instruction follows its start, and more
+        elements or attributes than XmlLimits allows, counting every "<" that opens no end tag
+        and every "=". */
+    XmlRefusal checkMarkup (const char* text, const char*& documentElement) const;
 
     /** Whether the framework's parser takes the character into a name. */
     static bool isNameCharacter (juce::juce_wchar c);

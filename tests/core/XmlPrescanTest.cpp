@@ -32,7 +32,8 @@ namespace
         if (prescan.isUtf8())
         {
             text[prescan.getTextLength()] = 0;
-            markup = prescan.checkMarkup (text.data());
+            const char* documentElement = nullptr;
+            markup = prescan.checkMarkup (text.data(), documentElement);
         }
 
         return { prescan.isUtf8(), prescan.hasNonAscii(), prescan.hasAmpersand(), prescan.getTextLength(), markup };
