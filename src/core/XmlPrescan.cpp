@@ -50,6 +50,11 @@ namespace
                 if (*p == 0)
                     return XmlRefusal::cutOff;
 
+                // Only declarations, comments and instructions belong inside; XmlReader's check
+                // would take anything else for an element.
+                if (*p == '<' && p[1] != '!' && p[1] != '?')
+                    return XmlRefusal::notWellFormed;
+
                 depth += *p == '<' ? 1 : (*p == '>' ? -1 : 0);
             }
 

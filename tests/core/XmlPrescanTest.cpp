@@ -84,7 +84,8 @@ TEST (XmlPrescanTest, partsGiveWhatTheWholeGives)
 TEST (XmlPrescanTest, findsTheDocumentElementAndCountsWhatFollowsIt)
 {
     const std::pair<const char*, XmlRefusal> cases[] = {
-        { "<?xml version=\"1.0\"?><!-- a --><?pi?>\n<!DOCTYPE r [<!ATTLIST r a CDATA \"<>\">]><r/>", XmlRefusal::none },
+        { "<?xml version=\"1.0\"?><!-- a --><?pi?>\n<!DOCTYPE r [<!ELEMENT r ANY><!-- c --><?p?>]><r/>",
+          XmlRefusal::none },
         { "<!DOCTYPE r [<!ENTITY e \"x\">]><r/>", XmlRefusal::notWellFormed },
         { "<r><?pi?></r>", XmlRefusal::processingInstruction },
         { "<r/><!-- <?pi?> -->", XmlRefusal::processingInstruction },
