@@ -75,12 +75,13 @@ namespace
 // The markup in a block of plain ASCII: the "<" that open anything but an end tag, and any
 // that opens an instruction. Written so that the compiler reads many bytes at once.
 // The markup in a block of plain ASCII: the "<" that open anything but an end tag, those that
-// open an instruction, the "=" of attributes, and whether an "&" starts a reference.
+// open an instruction, the "=" of attributes, and whether an "&" starts a reference or a "<!"
+// a comment, CDATA section or declaration.
 struct XmlPrescan::Block
 {
     static constexpr size_t size = 64;
 
-    bool isPlainAscii = true, holdsReference = false;
+    bool isPlainAscii = true, holdsReference = false, holdsDeclaration = false;
     int opens = 0, instructions = 0, equalSigns = 0;
 
     // Reads one byte past the block, which the text always has. The counts of a block fit in
@@ -88,7 +89,8 @@ struct XmlPrescan::Block
     explicit Block (const char* text)
     {
         const auto* bytes = reinterpret_cast<const juce::uint8*> (text);
-        juce::uint8 zeroOrOther = 0, ampersand = 0, opensAll = 0, endTags = 0, opensInstruction = 0, equals = 0;
+        juce::uint8 zeroOrOther = 0, ampersand = 0, opensAll = 0, endTags = 0, opensInstruction = 0,
+                    opensDeclaration = 0, equals = 0;
 
         for (size_t k = 0; k < size; ++k)
         {
@@ -99,10 +101,12 @@ struct XmlPrescan::Block
             opensAll = (juce::uint8) (opensAll + open);
             endTags = (juce::uint8) (endTags + (open & (bytes[k + 1] == '/')));
             opensInstruction = (juce::uint8) (opensInstruction + (open & (bytes[k + 1] == '?')));
+            opensDeclaration |= (juce::uint8) (open & (bytes[k + 1] == '!'));
         }
 
         isPlainAscii = zeroOrOther == 0;
         holdsReference = ampersand != 0;
+        holdsDeclaration = opensDeclaration != 0;
         equalSigns = equals;
         opens = opensAll - endTags;
         instructions = opensInstruction;
@@ -164,6 +168,7 @@ void XmlPrescan::addBlock (const Block& block, const char* bytes)
     elements += (size_t) block.opens;
     attributes += (size_t) block.equalSigns;
     ampersand = ampersand || block.holdsReference;
+    declaration = declaration || block.holdsDeclaration;
 
     for (auto k = position + Block::size; block.instructions > 0 && k-- > position;)
     {
@@ -184,6 +189,8 @@ void XmlPrescan::addByte (const char* bytes)
 
     if (bytes[position] == '<')
     {
+        declaration = declaration || bytes[position + 1] == '!';
+
         if (bytes[position + 1] == '?')
             lastInstruction = position;
         else if (bytes[position + 1] != '/')
@@ -202,6 +209,11 @@ XmlRefusal XmlPrescan::checkMarkup (const char* text, const char*& documentEleme
 
     if (lastInstruction.has_value() && *lastInstruction >= (size_t) (documentElement - text))
         return XmlRefusal::processingInstruction;
+
+    // XmlReader's check takes "<!-->" and "<!--->" for whole comments, the parsers do not.
+    for (auto* p = declaration ? std::strstr (text, "<!--") : nullptr; p != nullptr; p = std::strstr (p + 4, "<!--"))
+        if (p[4] == '>' || (p[4] == '-' && p[5] == '>'))
+            return XmlRefusal::notWellFormed;
 
     if (elements > XmlLimits::maxElements || attributes > XmlLimits::maxAttributes)
         return XmlRefusal::tooManyElements;

@@ -46,7 +46,7 @@ private:
     void addByte (const char* bytes);
 
     size_t position = 0, elements = 0, attributes = 0;
-    bool finished = false, utf8 = true, nonAscii = false, ampersand = false;
+    bool finished = false, utf8 = true, nonAscii = false, ampersand = false, declaration = false;
 
     // Where the last "<?" starts; none before the text's start.
     std::optional<size_t> lastInstruction;

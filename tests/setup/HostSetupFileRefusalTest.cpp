@@ -63,6 +63,8 @@ TEST (HostSetupFileRefusalTest, refusesWhatNoRealSetupIsWithItsReason)
         // Found by fuzzing: a quote in a document type, where pugixml and the framework part.
         { "a document type with a quote", "<!DOCTYPE a \"b>\n<c\">\n<d/>", XmlRefusal::notWellFormed, true },
         { "a document type holding an element", "<!DOCTYPE a \"<b\" c>\n<d/>", XmlRefusal::notWellFormed, true },
+        // Found by fuzzing: XmlReader's check and the parsers part on where this comment ends.
+        { "a comment of no text", "<r/><!-->a<b \"-->", XmlRefusal::notWellFormed, true },
         // The framework expands declared entities by rules of its own.
         { "a document type declaring entities", "<!DOCTYPE a [<!ENTITY e \"x\">]><a b=\"&e;\"/>",
           XmlRefusal::notWellFormed, false },
