@@ -2,13 +2,12 @@
 
 #include "XmlLimits.h"
 
-#include <string_view>
-
 namespace
 {
     // Skips white space, comments and processing instructions as the framework's parser does
-    // before an element; nullptr when the text ends first.
-    const char* skipSpaceAndNotes (const char* p)
+    // before an element. The text may end first; "<?>" opens an instruction to that parser and
+    // is a whole one to XmlReader's check, so it is refused.
+    XmlRefusal skipSpaceAndNotes (const char*& p)
     {
         for (;;)
         {
@@ -18,53 +17,52 @@ namespace
 
             const auto isComment = std::strncmp (p, "<!--", 4) == 0;
 
-            if (! isComment && std::strncmp (p, "<?", 2) != 0)
-                return *p != 0 ? p : nullptr;
+            if (*p == 0)
+                return XmlRefusal::cutOff;
 
-            // The end is searched for after the whole opening: "<!-->" only opens a comment.
+            if (! isComment && std::strncmp (p, "<?", 2) != 0)
+                return XmlRefusal::none;
+
+            if (! isComment && p[2] == '>')
+                return XmlRefusal::notWellFormed;
+
             const auto* terminator = isComment ? "-->" : "?>";
             p = std::strstr (p + (isComment ? 4 : 2), terminator);
 
             if (p == nullptr)
-                return nullptr;
+                return XmlRefusal::cutOff;
 
             p += std::strlen (terminator);
         }
     }
 
     // Moves to the "<" of the document element as the framework's parser finds it: after white
-    // space, comments, instructions and one document type declaration, whose brackets nest. The
-    // framework finds no element when the text ends first or anything else comes first. It
-    // expands the entities a declaration declares by rules of its own, so those are refused.
+    // space, comments, instructions and one document type declaration. The framework finds no
+    // element when the text ends first or anything else comes first.
     XmlRefusal findDocumentElement (const char*& p)
     {
-        p = skipSpaceAndNotes (p);
+        if (const auto refusal = skipSpaceAndNotes (p); refusal != XmlRefusal::none)
+            return refusal;
 
-        if (p != nullptr && std::strncmp (p, "<!DOCTYPE", 9) == 0)
+        if (std::strncmp (p, "<!DOCTYPE", 9) == 0)
         {
-            const auto* declaration = p;
-            p += 9;
+            // The framework ends a declaration where its brackets balance, XmlReader's check at
+            // its first ">", pugixml minds its quotes, comments and more: only a declaration
+            // without markup inside ends in the same place for all, and declares no entities,
+            // which the framework expands by rules of its own.
+            p = std::strpbrk (p + 9, "<>");
 
-            for (int depth = 1; depth > 0; ++p)
-            {
-                if (*p == 0)
-                    return XmlRefusal::cutOff;
+            if (p == nullptr)
+                return XmlRefusal::cutOff;
 
-                // Only declarations, comments and instructions belong inside; XmlReader's check
-                // would take anything else for an element.
-                if (*p == '<' && p[1] != '!' && p[1] != '?')
-                    return XmlRefusal::notWellFormed;
-
-                depth += *p == '<' ? 1 : (*p == '>' ? -1 : 0);
-            }
-
-            if (std::string_view (declaration, (size_t) (p - declaration)).find ("<!ENTITY") != std::string_view::npos)
+            if (*p++ == '<')
                 return XmlRefusal::notWellFormed;
 
-            p = skipSpaceAndNotes (p);
+            if (const auto refusal = skipSpaceAndNotes (p); refusal != XmlRefusal::none)
+                return refusal;
         }
 
-        if (p == nullptr || (*p == '<' && p[1] == 0))
+        if (p[1] == 0)
             return XmlRefusal::cutOff;
 
         const auto startsName = XmlPrescan::isNameCharacter (*juce::CharPointer_UTF8 (p + 1));

@@ -33,7 +33,7 @@ enum class XmlRefusal
 
     /** Not well-formed XML, no element at all, or XML the framework's parser would read in
         ways of its own: malformed references, names with characters it does not take into a
-        name, a document type that declares entities. */
+        name, a document type with declarations inside. */
     notWellFormed,
 
     /** Elements nested deeper than any real file's. */

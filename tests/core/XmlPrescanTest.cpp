@@ -84,9 +84,9 @@ TEST (XmlPrescanTest, partsGiveWhatTheWholeGives)
 TEST (XmlPrescanTest, findsTheDocumentElementAndCountsWhatFollowsIt)
 {
     const std::pair<const char*, XmlRefusal> cases[] = {
-        { "<?xml version=\"1.0\"?><!-- a --><?pi?>\n<!DOCTYPE r [<!ELEMENT r ANY><!-- c --><?p?>]><r/>",
-          XmlRefusal::none },
-        { "<!DOCTYPE r [<!ENTITY e \"x\">]><r/>", XmlRefusal::notWellFormed },
+        { "<?xml version=\"1.0\"?><!-- a --><?pi?>\n<!DOCTYPE r SYSTEM \"r.dtd\"><!-- b --><r/>", XmlRefusal::none },
+        { "<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", XmlRefusal::notWellFormed },
+        { "<?>?><r/>", XmlRefusal::notWellFormed },
         { "<r><?pi?></r>", XmlRefusal::processingInstruction },
         { "<r/><!-- <?pi?> -->", XmlRefusal::processingInstruction },
         { "<r a=\"&amp;<?\"/>", XmlRefusal::processingInstruction },

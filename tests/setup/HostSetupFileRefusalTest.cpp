@@ -65,7 +65,10 @@ TEST (HostSetupFileRefusalTest, refusesWhatNoRealSetupIsWithItsReason)
         { "a document type holding an element", "<!DOCTYPE a \"<b\" c>\n<d/>", XmlRefusal::notWellFormed, true },
         // Found by fuzzing: XmlReader's check and the parsers part on where this comment ends.
         { "a comment of no text", "<r/><!-->a<b \"-->", XmlRefusal::notWellFormed, true },
-        // The framework expands declared entities by rules of its own.
+        // The parsers and XmlReader's check part on where such a declaration ends, and the
+        // framework expands declared entities by rules of its own.
+        { "a document type with declarations", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", XmlRefusal::notWellFormed,
+          false },
         { "a document type declaring entities", "<!DOCTYPE a [<!ENTITY e \"x\">]><a b=\"&e;\"/>",
           XmlRefusal::notWellFormed, false },
         // The framework's parser does not check the names of end tags.

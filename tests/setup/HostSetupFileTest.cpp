@@ -427,7 +427,7 @@ TEST (HostSetupFileTest, readsTheFormsOfTextTheFrameworksParserReads)
         "<!-- before --><?xml-stylesheet href=\"a\"?>\n" + stage.replace ("<screens>", "<screens><!-- <Screen/> -->"),
         stage.replace ("<screens>", "<screens><![CDATA[<Screen name=\"fake\"/>]]>"),
         "<!DOCTYPE ScreenSetup>" + stage,
-        "<!DOCTYPE ScreenSetup [<!ELEMENT ScreenSetup ANY><!ATTLIST Screen name CDATA \"x\">]>" + stage,
+        "<!DOCTYPE ScreenSetup SYSTEM \"setup.dtd\">" + stage,
         stage + "trailing text",
     };
 
