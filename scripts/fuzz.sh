@@ -2,14 +2,14 @@
 # Builds one fuzz target with clang, libFuzzer and the address and undefined-behaviour
 # sanitizers in ./build-fuzz, and runs it on its seed corpus:
 #
-#   scripts/fuzz.sh setup_reader|stage_show_reader|screen_tree [seconds, default 60]
+#   scripts/fuzz.sh setup_reader|host_setup_file|stage_show_reader|screen_tree [seconds, default 60]
 #
 # New inputs collect in build-fuzz/corpus/<target>, crashes in build-fuzz/findings/<target>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-targets="setup_reader stage_show_reader screen_tree"
+targets="setup_reader host_setup_file stage_show_reader screen_tree"
 target=${1:-}
 seconds=${2:-60}
 
