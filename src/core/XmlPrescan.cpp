@@ -4,6 +4,19 @@
 
 namespace
 {
+    // The framework takes a character written in more bytes than it needs for valid, and reads
+    // an ASCII character so written as that character, where any other reader sees bytes that
+    // are no markup: such text is not UTF-8.
+    bool holdsOverlongSequence (const char* run, const char* end)
+    {
+        for (auto* p = reinterpret_cast<const juce::uint8*> (run); p + 1 < reinterpret_cast<const juce::uint8*> (end);
+             ++p)
+            if (*p == 0xc0 || *p == 0xc1 || (*p == 0xe0 && p[1] < 0xa0) || (*p == 0xf0 && p[1] < 0x90))
+                return true;
+
+        return false;
+    }
+
     // Skips white space, comments and processing instructions as the framework's parser does
     // before an element. The text may end first; "<?>" opens an instruction to that parser and
     // is a whole one to XmlReader's check, so it is refused.
@@ -153,7 +166,8 @@ void XmlPrescan::scan (const char* bytes, size_t available, bool complete)
         // The framework's own test judges a run of other bytes alone as it would inside the
         // text, since no valid sequence holds an ASCII byte.
         nonAscii = true;
-        utf8 = juce::CharPointer_UTF8::isValidString (bytes + position, (int) (end - position));
+        utf8 = juce::CharPointer_UTF8::isValidString (bytes + position, (int) (end - position))
+               && ! holdsOverlongSequence (bytes + position, bytes + end);
         finished = ! utf8;
         position = utf8 ? end : position;
     }

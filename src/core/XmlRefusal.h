@@ -18,7 +18,8 @@ enum class XmlRefusal
     /** No bytes at all, as a file caught the moment it is rewritten. */
     empty,
 
-    /** Neither UTF-8 nor UTF-16 with a byte order mark: binary data or another encoding. */
+    /** Neither UTF-8 nor UTF-16 with a byte order mark: binary data or another encoding, or
+        characters written in more bytes than they need, which the framework reads otherwise. */
     notText,
 
     /** More elements or attributes than any real file of its kind holds. */

@@ -42,7 +42,7 @@ namespace
 
 // Files are prescanned a part at a time as they are read: every cut between parts, inside a
 // character, a run of them or a "<?", gives what the whole text at once gives, and that
-// judges UTF-8 as the framework does.
+// judges UTF-8 as the framework does, but for characters written in more bytes than they need.
 TEST (XmlPrescanTest, partsGiveWhatTheWholeGives)
 {
     const char* pieces[] = { "<a>",         "</a>",         "<b x=\"1\"/>",     "<?pi?>",    "<!-- c -->",
@@ -79,6 +79,19 @@ TEST (XmlPrescanTest, partsGiveWhatTheWholeGives)
             EXPECT_TRUE (prescan (text, { a, b, b + 1 }) == whole) << text << " cut at " << a << ", " << b;
         }
     }
+}
+
+TEST (XmlPrescanTest, refusesCharactersWrittenInMoreBytesThanTheyNeed)
+{
+    for (const auto* overlong : { "\xc0\xa2", "\xc1\xbf", "\xe0\x80\xa2", "\xe0\x9f\xbf", "\xf0\x80\x80\xa2" })
+    {
+        const auto text = "<r a=\"" + std::string (overlong) + "\"/>";
+        ASSERT_TRUE (juce::CharPointer_UTF8::isValidString (text.data(), (int) text.size())) << text;
+        EXPECT_FALSE (prescan (text).utf8) << text;
+    }
+
+    for (const auto* shortest : { "\xc2\x80", "\xe0\xa0\x80", "\xf0\x90\x80\x80", "\xed\xa0\x80" })
+        EXPECT_TRUE (prescan ("<r a=\"" + std::string (shortest) + "\"/>").utf8) << shortest;
 }
 
 TEST (XmlPrescanTest, findsTheDocumentElementAndCountsWhatFollowsIt)

@@ -85,6 +85,9 @@ TEST (HostSetupFileRefusalTest, refusesWhatNoRealSetupIsWithItsReason)
         { "a lone continuation byte", "<ScreenSetup name=\"\x80\"/>", XmlRefusal::notText, false },
         { "a sequence cut short", "<ScreenSetup name=\"\xe2\x82\"/>", XmlRefusal::notText, false },
         { "a code point beyond Unicode", "<ScreenSetup name=\"\xf4\x90\x80\x80\"/>", XmlRefusal::notText, false },
+        // Found by fuzzing: the framework takes a quote written in two bytes for a quote.
+        { "a character written in too many bytes", "<ScreenSetup name=\"a\xc0\xa2 b=\"c\"/>", XmlRefusal::notText,
+          false },
         // Valid XML, refused for the memory it would take.
         { "more elements than a real setup has",
           "<a>" + repeated ("<b/>", XmlLimits::maxElements) + "</a>",
