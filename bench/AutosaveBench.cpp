@@ -1,5 +1,6 @@
 #include "achievements/AchievementTracker.h"
 #include "document/DataManager.h"
+#include "support/ScriptedEnvironment.h"
 #include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,8 @@ namespace
     void autosave (benchmark::State& state)
     {
         TemporaryHome home;
-        DataManager data;
+        ScriptedEnvironment environment;
+        DataManager data { environment };
         fill (data);
 
         for (auto _ : state)
@@ -63,7 +65,8 @@ namespace
     void autosaveWithFrameworkWriter (benchmark::State& state)
     {
         TemporaryHome home;
-        DataManager data;
+        ScriptedEnvironment environment;
+        DataManager data { environment };
         fill (data);
         data.stopTimer();
 
@@ -75,7 +78,8 @@ namespace
     void achievementStorePerEvent (benchmark::State& state)
     {
         TemporaryHome home;
-        AchievementTracker tracker;
+        ScriptedEnvironment environment;
+        AchievementTracker tracker (environment);
         auto& looper = tracker.get (Achievements::looper);
 
         for (auto _ : state)

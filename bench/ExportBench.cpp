@@ -43,7 +43,7 @@ static void export_input_map (benchmark::State& state)
 
     for (auto _ : state)
     {
-        const auto image = PixelMapExport::drawInputMap (screens, largeComposition);
+        const auto image = PixelMapExport::drawInputMap (screens, largeComposition, {});
         benchmark::DoNotOptimize (PixelMapExport::writePng (image, file));
     }
 
@@ -54,7 +54,7 @@ static void export_input_map (benchmark::State& state)
 static void export_png_encode_only (benchmark::State& state)
 {
     TemporaryHome home;
-    const auto image = PixelMapExport::drawInputMap (makeLargeSetup(), largeComposition);
+    const auto image = PixelMapExport::drawInputMap (makeLargeSetup(), largeComposition, {});
     const auto file = home.getFolder().getChildFile ("map.png");
 
     for (auto _ : state)

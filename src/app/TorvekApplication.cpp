@@ -17,12 +17,16 @@ const juce::String TorvekApplication::getApplicationVersion()
 
 void TorvekApplication::initialise (const juce::String&)
 {
-    mainWindow = std::make_unique<MainWindow> (getApplicationName());
+    environment = std::make_unique<NativeEnvironment>();
+    session = std::make_unique<Session> (*environment);
+    mainWindow = std::make_unique<MainWindow> (getApplicationName(), session->controller, *environment);
 }
 
 void TorvekApplication::shutdown()
 {
     mainWindow.reset();
+    session.reset();
+    environment.reset();
 }
 
 void TorvekApplication::systemRequestedQuit()
@@ -31,11 +35,12 @@ void TorvekApplication::systemRequestedQuit()
 }
 
 //==============================================================================
-TorvekApplication::MainWindow::MainWindow (const juce::String& title)
+TorvekApplication::MainWindow::MainWindow (const juce::String& title, ProjectController& controller,
+                                           Environment& environment)
     : DocumentWindow (title, Palette::slateDark, DocumentWindow::allButtons, true)
 {
     setUsingNativeTitleBar (true);
-    setContentOwned (new MainContentComponent(), true);
+    setContentOwned (new MainContentComponent (controller, environment), true);
     setColour (ResizableWindow::backgroundColourId, Palette::slateDark);
 
     // Any message box of the framework itself appears as a system dialog.

@@ -1,86 +1,130 @@
 #include "ProjectController.h"
 
-#include "core/Clock.h"
-#include "factory/StepGenerator.h"
-#include "plugins/PluginInstaller.h"
-#include "setup/SetupLink.h"
-
 namespace
 {
-    constexpr int maxSequenceIndex = 512;
-    constexpr int maxSelectableStep = 999;
-    constexpr int maxLastStep = 1023;
-    constexpr int defaultLastIndex = 15;
-
-    constexpr int showingOffLastStep = 62; // counts from 64 steps on
-    constexpr double marathonHours = 23.0;
-
-    // Each counts from the first value above it.
-    constexpr int manyScreens = 19;
-    constexpr int manySlices = 1999;
-    constexpr CompositionSize largeComposition { 8191, 4095 };
-
-    // A side of a slice's outline that counts as a single pixel: longer than 0, shorter than this.
-    constexpr float pixelSide = 2.0f;
-
-    bool hasPixelSide (const Slice& slice)
+    /** Calls every listener in the order they were added. One that a call adds waits for the
+        next round; one that a call removes is not called any more. */
+    template <typename ListenerType, typename Call>
+    void callInOrder (const juce::Array<ListenerType*>& listeners, Call&& call)
     {
-        const auto shape = slice.getInputShape();
+        const auto round = listeners;
 
-        if (shape.size() < 4)
-            return false;
-
-        const auto isPixel = [] (float side) { return side > 0.0f && side < pixelSide; };
-        return isPixel (shape[0].getDistanceFrom (shape[1])) || isPixel (shape[0].getDistanceFrom (shape[3]));
+        for (auto* listener : round)
+            if (listeners.contains (listener))
+                call (*listener);
     }
 }
 
-ProjectController::ProjectController()
+ProjectController::ProjectController (Environment& environmentToUse)
+    : environment (environmentToUse), dataManager (environment), setupLink (environment), exporter (environment)
 {
-    PluginInstaller().installPlugins (
-        { "FFGLTorvek", "FFGLVosk", "FFGLTembo", "FFGLLirrel", "FFGLPadoc", "FFGLMuvane" },
-        dataManager.getAppWasUpdated());
-
-    // Taken after the installer, whose dialog may wait for the user.
-    startUpTime = Clock::getCurrent().getMillisecondsNow();
-
+    dataManager.getDocument().addListener (this);
     setupWatcher.onChange = [this] { reloadOutputSetup(); };
 }
 
-void ProjectController::registerComponent (UpdateableComponent* component)
+ProjectController::~ProjectController()
 {
-    component->controller = this;
-    registry.add (component);
+    dataManager.getDocument().removeListener (this);
 }
 
-void ProjectController::notify (void (UpdateableComponent::*hook)())
+void ProjectController::addListener (Listener* listener)
 {
-    for (auto* component : registry)
-        (component->*hook)();
+    listeners.addIfNotAlreadyThere (listener);
+}
+
+void ProjectController::removeListener (Listener* listener)
+{
+    listeners.removeFirstMatchingValue (listener);
+}
+
+void ProjectController::addActivityListener (ActivityListener* listener)
+{
+    activityListeners.addIfNotAlreadyThere (listener);
+}
+
+void ProjectController::removeActivityListener (ActivityListener* listener)
+{
+    activityListeners.removeFirstMatchingValue (listener);
 }
 
 //==============================================================================
-int ProjectController::getLastSequenceIndex()
+void ProjectController::performEdit (const juce::String& transactionName, Hook hook,
+                                     const std::function<void()>& change,
+                                     const std::function<void (ActivityListener&)>& report)
 {
-    return dataManager.getOrCreateChild (IDs::sequences).getProperty (IDs::last, defaultLastIndex);
+    if (transactionName.isNotEmpty())
+        undoManager.beginNewTransaction (transactionName);
+
+    change();
+    afterEdit();
+
+    tellActivity (
+        [&report] (ActivityListener& listener)
+        {
+            listener.editDone();
+
+            if (report != nullptr)
+                report (listener);
+        });
+
+    notify (hook);
 }
 
-int ProjectController::getLastStepIndex()
+void ProjectController::afterEdit()
+{
+    dataManager.prune();
+    dataManager.scheduleSave();
+}
+
+void ProjectController::tellActivity (const std::function<void (ActivityListener&)>& report)
+{
+    callInOrder (activityListeners, report);
+}
+
+void ProjectController::notify (Hook hook)
+{
+    switch (hook)
+    {
+        case Hook::step:
+            callInOrder (listeners, [] (Listener& listener) { listener.stepChanged(); });
+            break;
+        case Hook::grid:
+            factory.followCurrentSequence();
+            callInOrder (listeners, [] (Listener& listener) { listener.gridChanged(); });
+            break;
+        case Hook::setup:
+            callInOrder (listeners, [] (Listener& listener) { listener.setupChanged(); });
+            break;
+        case Hook::slicesEnabled:
+            callInOrder (listeners, [] (Listener& listener) { listener.slicesEnabledChanged(); });
+            break;
+        case Hook::none:
+            break;
+    }
+}
+
+//==============================================================================
+int ProjectController::getLastSequenceIndex() const
+{
+    return getDocument().getChildWithName (IDs::sequences).getProperty (IDs::last, DataManager::defaultLastIndex);
+}
+
+int ProjectController::getLastStepIndex() const
 {
     return dataManager.getSequence (currentSequence)
         .getChildWithName (IDs::steps)
-        .getProperty (IDs::last, defaultLastIndex);
+        .getProperty (IDs::last, DataManager::defaultLastIndex);
 }
 
-int ProjectController::stepCount()
+int ProjectController::stepCount() const
 {
     // A hand-edited document may store any length; no sequence has more than 1024 steps.
-    return juce::jlimit (0, maxLastStep, getLastStepIndex()) + 1;
+    return juce::jlimit (0, DataManager::maxLastStep, getLastStepIndex()) + 1;
 }
 
 void ProjectController::selectStep (int index)
 {
-    if (index > maxSelectableStep || index == currentStep)
+    if (index > DataManager::maxSelectableStep || index == currentStep)
         return;
 
     moveToStep (index);
@@ -91,7 +135,7 @@ void ProjectController::moveToStep (int index)
     currentStep = index;
 
     if (index <= getLastStepIndex() && currentSequence <= getLastSequenceIndex())
-        notify (&UpdateableComponent::stepChanged);
+        notify (Hook::step);
     else
         setCurrentStepSlices ({}); // writing the empty step makes the selection part of the document
 }
@@ -112,7 +156,7 @@ void ProjectController::nextStep()
 
         next = 0;
     }
-    else if (next > maxSelectableStep)
+    else if (next > DataManager::maxSelectableStep)
     {
         return;
     }
@@ -122,7 +166,7 @@ void ProjectController::nextStep()
 
 void ProjectController::selectSequence (int index)
 {
-    if (index > maxSequenceIndex)
+    if (index > DataManager::maxSequenceIndex)
         return;
 
     const auto oldStep = currentStep;
@@ -136,17 +180,15 @@ void ProjectController::selectSequence (int index)
         if (getLastStepIndex() < 0 || getLastSequenceIndex() < index)
             setCurrentStepSlices ({});
         else
-            notify (&UpdateableComponent::stepChanged);
+            notify (Hook::step);
     }
     else if (index != oldSequence)
     {
         setCurrentStepSlices (getStepSlices (index, 0));
     }
 
-    if (index > defaultLastIndex)
-        countTowards (Achievements::waitTheresMore);
-
-    refreshFactoryGrid();
+    tellActivity ([index] (ActivityListener& listener) { listener.sequenceSelected (index); });
+    factory.refreshFactoryGrid();
 }
 
 int ProjectController::previousSequence()
@@ -162,7 +204,7 @@ int ProjectController::nextSequence()
 }
 
 //==============================================================================
-SliceIds ProjectController::getStepSlices (int sequence, int step)
+SliceIds ProjectController::getStepSlices (int sequence, int step) const
 {
     SliceIds ids;
 
@@ -172,23 +214,16 @@ SliceIds ProjectController::getStepSlices (int sequence, int step)
     return ids;
 }
 
-juce::String ProjectController::getSequenceName()
+juce::String ProjectController::getSequenceName() const
 {
     return dataManager.getSequence (currentSequence)
-        .getProperty (IDs::name, defaultSequenceName (currentSequence))
+        .getProperty (IDs::name, DataManager::getDefaultSequenceName (currentSequence))
         .toString();
 }
 
-juce::String ProjectController::defaultSequenceName (int index)
-{
-    return "Sequence " + juce::String (index + 1);
-}
-
 //==============================================================================
-void ProjectController::setStepSlices (int sequence, int step, const SliceIds& ids)
+void ProjectController::writeStep (int sequence, int step, const SliceIds& ids)
 {
-    undoManager.beginNewTransaction ("Set Step");
-
     auto sequenceNode = dataManager.getSequence (sequence);
 
     if (! sequenceNode.isValid())
@@ -222,24 +257,19 @@ void ProjectController::setStepSlices (int sequence, int step, const SliceIds& i
     }
 }
 
-void ProjectController::setCurrentStepSlices (const SliceIds& ids)
-{
-    setStepSlices (currentSequence, currentStep, ids);
-    documentChanged();
-    notify (&UpdateableComponent::stepChanged);
-}
-
 juce::ValueTree ProjectController::createSequence (int sequence, int step)
 {
     auto sequences = dataManager.getOrCreateChild (IDs::sequences);
-    sequences.setProperty (IDs::last, juce::jmax (getLastSequenceIndex(), defaultLastIndex, sequence), &undoManager);
+    sequences.setProperty (IDs::last, juce::jmax (getLastSequenceIndex(), DataManager::defaultLastIndex, sequence),
+                           &undoManager);
 
     juce::ValueTree sequenceNode (IDs::sequence);
     sequenceNode.setProperty (IDs::index, sequence, nullptr);
-    sequenceNode.setProperty (IDs::name, defaultSequenceName (sequence), nullptr);
+    sequenceNode.setProperty (IDs::name, DataManager::getDefaultSequenceName (sequence), nullptr);
 
     juce::ValueTree steps (IDs::steps);
-    steps.setProperty (IDs::last, step <= defaultLastIndex ? defaultLastIndex : step, nullptr);
+    steps.setProperty (IDs::last, step <= DataManager::defaultLastIndex ? DataManager::defaultLastIndex : step,
+                       nullptr);
     sequenceNode.appendChild (steps, nullptr);
 
     sequences.appendChild (sequenceNode, &undoManager);
@@ -252,30 +282,58 @@ juce::ValueTree ProjectController::getOrCreateCurrentSequence()
     return sequenceNode.isValid() ? sequenceNode : createSequence (currentSequence, currentStep);
 }
 
-void ProjectController::setLastStep (int last)
+void ProjectController::writeLastStep (int last)
 {
-    if (last < 0 || last > maxLastStep)
-        return;
-
-    undoManager.beginNewTransaction ("Set Steps");
     getOrCreateCurrentSequence()
         .getOrCreateChildWithName (IDs::steps, &undoManager)
         .setProperty (IDs::last, last, &undoManager);
 
     currentStep = juce::jmin (currentStep, getLastStepIndex());
+}
 
-    documentChanged();
+void ProjectController::setCurrentStepSlices (const SliceIds& ids)
+{
+    performEdit ("Set Step", Hook::step, [&] { writeStep (currentSequence, currentStep, ids); });
+}
 
-    if (last > showingOffLastStep)
-        countTowards (Achievements::showingOff);
+void ProjectController::setLastStep (int last)
+{
+    if (last < 0 || last > DataManager::maxLastStep)
+        return;
 
-    notify (&UpdateableComponent::stepChanged);
+    performEdit (
+        "Set Steps", Hook::step, [&] { writeLastStep (last); },
+        [last] (ActivityListener& listener) { listener.lengthSet (last); });
+}
+
+void ProjectController::writeSteps (const juce::String& transactionName, const juce::Array<SliceIds>& steps)
+{
+    const auto last = steps.size() - 1;
+
+    // Steps beyond the longest sequence are stored all the same; the length stays as it was.
+    const auto lengthFits = last <= DataManager::maxLastStep;
+
+    performEdit (
+        transactionName, Hook::step,
+        [&]
+        {
+            for (int i = 0; i < steps.size(); ++i)
+                writeStep (currentSequence, i, steps.getReference (i));
+
+            if (lengthFits)
+                writeLastStep (last);
+        },
+        [&] (ActivityListener& listener)
+        {
+            if (lengthFits)
+                listener.lengthSet (last);
+        });
 }
 
 int ProjectController::addStep()
 {
-    setLastStep (juce::jmin (getLastStepIndex(), maxLastStep) + 1);
-    countTowards (Achievements::repetitiveStrain);
+    setLastStep (juce::jmin (getLastStepIndex(), DataManager::maxLastStep) + 1);
+    tellActivity ([] (ActivityListener& listener) { listener.stepAdded(); });
     return getLastStepIndex();
 }
 
@@ -287,15 +345,9 @@ int ProjectController::removeStep()
 
 void ProjectController::renameSequence (const juce::String& name)
 {
-    undoManager.beginNewTransaction ("Change Name");
-    getOrCreateCurrentSequence().setProperty (IDs::name, name, &undoManager);
-
-    documentChanged();
-
-    if (name == "BlinkyBlink")
-        countTowards (Achievements::blinkyBlink);
-
-    notify (&UpdateableComponent::gridChanged);
+    performEdit (
+        "Change Name", Hook::grid, [&] { getOrCreateCurrentSequence().setProperty (IDs::name, name, &undoManager); },
+        [&name] (ActivityListener& listener) { listener.sequenceRenamed (name); });
 }
 
 void ProjectController::copyStep (int from, int to, bool multi)
@@ -305,45 +357,38 @@ void ProjectController::copyStep (int from, int to, bool multi)
     if (distance == 0)
         return;
 
-    if (multi)
-    {
-        // The length is read again for every write: a copy can raise it.
-        for (int k = 0; k < stepCount(); k += distance)
-            setStepSlices (currentSequence, (from + k) % stepCount(), getStepSlices (currentSequence, from));
+    performEdit (
+        "Set Step", Hook::step,
+        [&]
+        {
+            if (! multi)
+            {
+                writeStep (currentSequence, to, getStepSlices (currentSequence, from));
+                return;
+            }
 
-        if (distance == 3)
-            countTowards (Achievements::waltzingMathilda);
-        else if (distance == 1)
-            countTowards (Achievements::overAndOver);
-    }
-    else
-    {
-        setStepSlices (currentSequence, to, getStepSlices (currentSequence, from));
-    }
-
-    documentChanged();
-    notify (&UpdateableComponent::stepChanged);
+            // The length is read again for every write: a copy can raise it.
+            for (int k = 0; k < stepCount(); k += distance)
+                writeStep (currentSequence, (from + k) % stepCount(), getStepSlices (currentSequence, from));
+        },
+        [distance, multi] (ActivityListener& listener) { listener.stepCopied (distance, multi); });
 }
 
 void ProjectController::setSliceEnabled (juce::int64 id, bool enabled, bool fromBrowser)
 {
-    for (const auto& screen : dataManager.getDocument().getChildWithName (IDs::screens))
-        setEnabled (screen, id, enabled);
-
-    documentChanged();
-
-    if (enabled && fromBrowser)
-        countTowards (Achievements::ghostbuster);
-
-    notify (&UpdateableComponent::slicesEnabledChanged);
+    performEdit (
+        {}, Hook::slicesEnabled,
+        [&]
+        {
+            for (const auto& screen : getScreensNode())
+                setEnabled (screen, id, enabled);
+        },
+        [enabled, fromBrowser] (ActivityListener& listener) { listener.sliceSwitched (enabled, fromBrowser); });
 }
 
 void ProjectController::setScreenEnabled (juce::int64 id, bool enabled)
 {
-    setEnabled (dataManager.getDocument().getChildWithName (IDs::screens), id, enabled);
-
-    documentChanged();
-    notify (&UpdateableComponent::slicesEnabledChanged);
+    performEdit ({}, Hook::slicesEnabled, [&] { setEnabled (getScreensNode(), id, enabled); });
 }
 
 void ProjectController::setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled)
@@ -354,151 +399,62 @@ void ProjectController::setEnabled (const juce::ValueTree& parent, juce::int64 i
             child.setProperty (IDs::enabled, enabled, nullptr);
 }
 
-void ProjectController::documentChanged()
+//==============================================================================
+void ProjectController::newDocument()
 {
-    dataManager.prune();
+    dataManager.newDocument();
+    showDocument();
+    linkOutputSetup();
+    tellActivity ([] (ActivityListener& listener) { listener.documentCreated(); });
+}
 
-    int fourStepSequences = 0, sequenceCount = 0;
+void ProjectController::loadDocument()
+{
+    if (dataManager.loadDocument())
+        showDocument();
 
-    for (const auto& sequence : dataManager.getOrCreateChild (IDs::sequences))
-    {
-        if (! sequence.hasType (IDs::sequence))
-            continue;
+    linkOutputSetup();
+}
 
-        ++sequenceCount;
+void ProjectController::saveDocumentAs()
+{
+    tellActivity ([] (ActivityListener& listener) { listener.saveAsChosen(); });
+    dataManager.saveDocumentAs();
+}
 
-        if ((int) sequence.getChildWithName (IDs::steps).getProperty (IDs::last, 0) == 3)
-            ++fourStepSequences;
-    }
+void ProjectController::exportInputMap()
+{
+    exporter.exportInputMap (getSetupName(), getScreens(), getCompositionSize());
+}
 
-    if (fourStepSequences == 4)
-        countTowards (Achievements::fourToTheFloor);
-
-    if (sequenceCount == 16)
-        countTowards (Achievements::fullHouse);
-
-    dataManager.scheduleSave();
-
-    const auto hoursRunning = (double) (Clock::getCurrent().getMillisecondsNow() - startUpTime) * 0.001 / 3600.0;
-
-    if (hoursRunning > marathonHours)
-        countTowards (Achievements::marathon);
+void ProjectController::exportOutputMaps()
+{
+    exporter.exportOutputMaps (getScreens());
 }
 
 //==============================================================================
-Pattern ProjectController::getPattern()
+juce::ValueTree ProjectController::getScreensNode() const
 {
-    return Pattern::fromValueTree (dataManager.getSequence (currentSequence).getChildWithName (IDs::Pattern));
-}
-
-void ProjectController::applyPattern (const Pattern& pattern)
-{
-    auto sequenceNode = dataManager.getSequence (currentSequence);
-
-    if (sequenceNode.isValid())
-    {
-        storeFactoryNode (sequenceNode, factoryGrid.toValueTree());
-        storeFactoryNode (sequenceNode, pattern.toValueTree());
-    }
-
-    const auto steps = generateSteps (factoryGrid, pattern);
-
-    for (int i = 0; i < steps.size(); ++i)
-        setStepSlices (currentSequence, i, steps.getReference (i));
-
-    if (steps.size() > maxLastStep + 1)
-    {
-        // The writes have made the sequence that long already; setLastStep would refuse it and
-        // leave them unsaved and unseen.
-        documentChanged();
-        notify (&UpdateableComponent::stepChanged);
-    }
-    else
-    {
-        // With no steps this is refused, and the sequence keeps its length and steps.
-        setLastStep (steps.size() - 1);
-    }
-}
-
-void ProjectController::storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node)
-{
-    auto existing = sequenceNode.getChildWithName (node.getType());
-
-    if (existing.isValid())
-        existing.copyPropertiesAndChildrenFrom (node, nullptr);
-    else
-        sequenceNode.appendChild (node, nullptr);
-}
-
-FactoryGrid::Borders ProjectController::getFactoryGrid()
-{
-    const auto grid = dataManager.getSequence (currentSequence).getChildWithName (IDs::grid);
-
-    if (grid.isValid())
-        factoryGrid.readBorders (grid);
-    else
-        factoryGrid.update (getEnabledSlices());
-
-    return factoryGrid.getBorders();
-}
-
-void ProjectController::setFactoryGrid (const juce::Array<int>& xBorders, const juce::Array<int>& yBorders)
-{
-    factoryGrid.xBorders = xBorders;
-    factoryGrid.yBorders = yBorders;
-    factoryGrid.update (getEnabledSlices());
-    applyPattern (getPattern());
-    notify (&UpdateableComponent::gridChanged);
-}
-
-void ProjectController::resetFactoryGrid()
-{
-    factoryGrid.update (getEnabledSlices());
-    applyPattern (getPattern());
-}
-
-void ProjectController::refreshFactoryGrid()
-{
-    if (factoryShown)
-    {
-        const auto sequenceNode = dataManager.getSequence (currentSequence);
-
-        if (sequenceNode.getNumChildren() > 0)
-        {
-            getFactoryGrid();
-            factoryGrid.update (getEnabledSlices());
-        }
-        else
-        {
-            resetFactoryGrid(); // a sequence without anything stored gets its steps at once
-        }
-    }
-
-    notify (&UpdateableComponent::gridChanged);
-}
-
-void ProjectController::setFactoryShown (bool shown)
-{
-    factoryShown = shown;
-    refreshFactoryGrid();
+    return getDocument().getChildWithName (IDs::screens);
 }
 
 void ProjectController::linkOutputSetup()
 {
-    auto screens = dataManager.getOrCreateChild (IDs::screens);
+    auto screensNode = dataManager.getOrCreateChild (IDs::screens);
 
     // A linked document keeps its screens until the host's setup changes while it is open.
-    if (! SetupLink::isLinked (screens))
+    if (! SetupLink::isLinked (screensNode))
     {
-        const auto source = SetupLink::chooseSource();
+        const auto source = setupLink.askSource();
 
-        if (source == SetupLink::Source::none)
+        if (source == SetupSource::none)
             return;
 
-        SetupLink::fill (screens, source);
+        setupLink.fill (screensNode, source);
     }
 
-    setupWatcher.watch (SetupLink::getLinkedFile (screens));
+    setupWatcher.watch (SetupLink::getLinkedFile (screensNode));
+    tellActivity ([this] (ActivityListener& listener) { listener.setupRead (getScreens(), getCompositionSize()); });
     showLinkedSetup();
 }
 
@@ -507,114 +463,112 @@ void ProjectController::showLinkedSetup()
     currentSequence = 0;
     currentStep = 0;
     setCurrentStepSlices (getStepSlices (0, 0));
-    factoryGrid.clearBorders();
-    refreshFactoryGrid();
-    notify (&UpdateableComponent::setupChanged);
+    factory.clearBorders();
+    factory.refreshFactoryGrid();
+    notify (Hook::setup);
 }
 
 void ProjectController::showDocument()
 {
+    // Without a setup to link, linking tells no view; they must not keep showing the old document.
     currentSequence = 0;
     currentStep = 0;
-    factoryGrid.clearBorders();
-    refreshFactoryGrid();
-    notify (&UpdateableComponent::setupChanged);
-    notify (&UpdateableComponent::stepChanged);
+    factory.clearBorders();
+    factory.refreshFactoryGrid();
+    notify (Hook::setup);
+    notify (Hook::step);
 }
 
 void ProjectController::reloadOutputSetup()
 {
-    auto screens = dataManager.getOrCreateChild (IDs::screens);
+    auto screensNode = dataManager.getOrCreateChild (IDs::screens);
 
-    if (! SetupLink::reload (screens))
+    if (! setupLink.reload (screensNode))
         return;
 
     // With no screens left the node is unlinked, and linking starts over.
     linkOutputSetup();
-    countTowards (Achievements::tweaker);
+    tellActivity ([] (ActivityListener& listener) { listener.setupFollowed(); });
 }
 
-juce::Array<Screen> ProjectController::getScreens()
+const juce::Array<Screen>& ProjectController::getScreens() const
 {
-    const auto screens = SetupLink::readScreens (dataManager.getDocument().getChildWithName (IDs::screens));
+    if (! screens.has_value())
+        screens = SetupLink::readScreens (getScreensNode());
 
-    sliceCount = 0;
-
-    for (const auto& screen : screens)
-        sliceCount += screen.slices.size();
-
-    if (screens.size() > manyScreens)
-        countTowards (Achievements::screenJunkie);
-
-    if (sliceCount > manySlices)
-        countTowards (Achievements::sliceJunkie);
-
-    if (screens.size() == 1 && screens.getReference (0).slices.size() == 1)
-        countTowards (Achievements::minimalist);
-
-    return screens;
+    return *screens;
 }
 
-juce::Array<Slice> ProjectController::getEnabledSlices()
+juce::Array<Slice> ProjectController::getEnabledSlices() const
 {
-    juce::Array<Slice> slices;
+    return Screen::getEnabledSlices (getScreens());
+}
+
+int ProjectController::getSliceCount() const
+{
+    int count = 0;
 
     for (const auto& screen : getScreens())
-        if (screen.enabled)
-            for (const auto& slice : screen.slices)
-                if (slice.enabled)
-                    slices.add (slice);
+        count += screen.slices.size();
 
-    return slices;
+    return count;
 }
 
-juce::String ProjectController::getSetupName()
+juce::String ProjectController::getSetupName() const
 {
-    return SetupLink::getSetupName (dataManager.getDocument().getChildWithName (IDs::screens));
+    return SetupLink::getSetupName (getScreensNode());
 }
 
-CompositionSize ProjectController::getCompositionSize()
+CompositionSize ProjectController::getCompositionSize() const
 {
-    const auto size = SetupLink::getCompositionSize (dataManager.getDocument().getChildWithName (IDs::screens));
-
-    if (size.width > largeComposition.width && size.height > largeComposition.height)
-        countTowards (Achievements::itsNotTheSizeOfTheBoat);
-
-    return size;
+    return SetupLink::getCompositionSize (getScreensNode());
 }
 
 //==============================================================================
-void ProjectController::noteDocumentCreated()
-{
-    countTowards (Achievements::doubleDigits);
-    countTowards (Achievements::tripleDigits);
-}
-
-void ProjectController::noteSaveAsChosen()
-{
-    countTowards (Achievements::trustTheProcess);
-}
-
 void ProjectController::noteSliceToggled (const Slice& slice)
 {
-    // Only an unbroken run of clicks on one slice counts.
-    if (lastToggledSlice == slice.uniqueId)
-        countTowards (Achievements::maybeYesMaybeNo);
-    else
-        achievements.get (Achievements::maybeYesMaybeNo).count = 0;
-
-    if (hasPixelSide (slice))
-        countTowards (Achievements::pixelHunter);
-
-    lastToggledSlice = slice.uniqueId;
-
-    if (getStepSlices (currentSequence, currentStep).size() == sliceCount)
-        countTowards (Achievements::inYourFace);
-
-    countTowards (Achievements::puttingInTheWork);
+    const auto lit = getStepSlices (currentSequence, currentStep).size();
+    const auto all = getSliceCount();
+    tellActivity ([&] (ActivityListener& listener) { listener.sliceToggled (slice, lit, all); });
 }
 
-void ProjectController::countTowards (const Achievement& achievementTemplate)
+void ProjectController::noteSequencerButton (SequencerButton button)
 {
-    achievements.progress (achievements.get (achievementTemplate));
+    tellActivity ([button] (ActivityListener& listener) { listener.sequencerButtonPressed (button); });
+}
+
+void ProjectController::noteLoopWrapped()
+{
+    tellActivity ([] (ActivityListener& listener) { listener.loopWrapped(); });
+}
+
+//==============================================================================
+void ProjectController::screensMayHaveChanged (const juce::ValueTree& tree)
+{
+    const auto screensNode = getScreensNode();
+
+    if (tree == screensNode || tree.isAChildOf (screensNode) || ! screensNode.isValid())
+        screens.reset();
+}
+
+void ProjectController::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+{
+    screensMayHaveChanged (tree);
+}
+
+void ProjectController::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree&)
+{
+    screensMayHaveChanged (parent);
+}
+
+void ProjectController::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int)
+{
+    // A screens node taken away from the root takes the decoded screens with it.
+    screensMayHaveChanged (parent);
+    screensMayHaveChanged (child);
+}
+
+void ProjectController::valueTreeRedirected (juce::ValueTree&)
+{
+    screens.reset();
 }

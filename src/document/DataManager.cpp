@@ -1,6 +1,11 @@
 #include "DataManager.h"
 
-DataManager::DataManager() : FileLess ("3.0.0") {}
+DataManager::DataManager (Environment& environment) : FileLess (environment, "3.0.0") {}
+
+juce::String DataManager::getDefaultSequenceName (int index)
+{
+    return "Sequence " + juce::String (index + 1);
+}
 
 juce::ValueTree DataManager::getOrCreateChild (const juce::Identifier& type)
 {
@@ -16,9 +21,9 @@ juce::ValueTree DataManager::getOrCreateChild (const juce::Identifier& type)
     return child;
 }
 
-juce::ValueTree DataManager::getSequence (int index)
+juce::ValueTree DataManager::getSequence (int index) const
 {
-    return findByIndex (getOrCreateChild (IDs::sequences), index);
+    return findByIndex (getDocument().getChildWithName (IDs::sequences), index);
 }
 
 juce::ValueTree DataManager::getStep (const juce::ValueTree& sequence, int index)
@@ -83,6 +88,6 @@ bool DataManager::isDefaultSequence (const juce::ValueTree& sequence)
     for (const auto& step : steps)
         stepCount += step.hasType (IDs::step) ? 1 : 0;
 
-    return stepCount == 0 && (int) steps.getProperty (IDs::last, 0) == 15
-           && sequence.getProperty (IDs::name).toString() == "Sequence " + juce::String (index + 1);
+    return stepCount == 0 && (int) steps.getProperty (IDs::last, 0) == defaultLastIndex
+           && sequence.getProperty (IDs::name).toString() == getDefaultSequenceName (index);
 }

@@ -2,8 +2,6 @@
 
 #include "core/XmlReader.h"
 #include "core/XmlWriter.h"
-#include "ui/dialogs/DialogPresenter.h"
-#include "ui/dialogs/FileDialogs.h"
 
 #include <ProductInfo.h>
 
@@ -46,20 +44,16 @@ namespace
 
         return false;
     }
-
-    void showLoadError (const juce::String& title, const juce::String& message)
-    {
-        DialogPresenter::getInstance().showDialog (title, message, { "Ok" });
-    }
 }
 
-FileLess::FileLess (const juce::String& minimumReadableVersion) : minimumVersion (minimumReadableVersion)
+FileLess::FileLess (Environment& environmentToUse, const juce::String& minimumReadableVersion)
+    : environment (environmentToUse), minimumVersion (minimumReadableVersion)
 {
     readPreferences();
 
     if (auto element = readDocument (documentFile))
     {
-        document = juce::ValueTree::fromXml (*element);
+        takeDocument (*element);
     }
     else if (documentFile.getSize() > 0)
     {
@@ -70,6 +64,7 @@ FileLess::FileLess (const juce::String& minimumReadableVersion) : minimumVersion
     }
 
     document.setProperty (IDs::version, ProductInfo::version, nullptr);
+    addMissingChildren();
     writePreferences();
 }
 
@@ -79,10 +74,9 @@ FileLess::~FileLess()
 }
 
 //==============================================================================
-juce::File FileLess::getProgramFolder()
+juce::File FileLess::getProgramFolder() const
 {
-    const auto folder =
-        juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile (ProductInfo::name);
+    const auto folder = environment.getUserFolders().documents.getChildFile (ProductInfo::name);
 
     if (! folder.exists())
         folder.createDirectory();
@@ -90,7 +84,7 @@ juce::File FileLess::getProgramFolder()
     return folder;
 }
 
-juce::File FileLess::getPreferencesFile()
+juce::File FileLess::getPreferencesFile() const
 {
     const auto file = getProgramFolder().getChildFile ("preferences").getChildFile ("preferences.xml");
 
@@ -141,6 +135,20 @@ void FileLess::writePreferences()
     XmlWriter::write (*preferences, file);
 }
 
+void FileLess::takeDocument (const juce::XmlElement& element)
+{
+    document = juce::ValueTree::fromXml (element);
+    addMissingChildren();
+}
+
+void FileLess::addMissingChildren()
+{
+    // Every document has both, in this order when it gets them here.
+    for (const auto& type : { IDs::sequences, IDs::screens })
+        if (! document.getChildWithName (type).isValid())
+            document.appendChild (juce::ValueTree (type), nullptr);
+}
+
 bool FileLess::isReadableVersion (const juce::String& version) const
 {
     juce::StringArray numbers, minimumNumbers;
@@ -172,6 +180,7 @@ void FileLess::newDocument()
     savePendingChanges();
 
     document.removeAllChildren (nullptr);
+    addMissingChildren();
     documentFile = findNewDocumentFile();
 
     if (! documentFile.exists())
@@ -216,8 +225,8 @@ bool FileLess::loadDocument()
     // Edits of the last second belong to the document they were made in.
     savePendingChanges();
 
-    const auto chosen = FileDialogs::getCurrent().chooseFileToOpen (
-        "Load " + juce::String (ProductInfo::name) + " document...", getProgramFolder(), documentPattern);
+    const auto chosen = environment.chooseFileToOpen ("Load " + juce::String (ProductInfo::name) + " document...",
+                                                      getProgramFolder(), documentPattern);
 
     if (! chosen.has_value())
         return false;
@@ -244,7 +253,7 @@ bool FileLess::loadDocument()
         return false;
     }
 
-    document = juce::ValueTree::fromXml (*element);
+    takeDocument (*element);
     documentFile = *chosen;
     writePreferences();
     return true;
@@ -252,8 +261,7 @@ bool FileLess::loadDocument()
 
 void FileLess::saveDocumentAs()
 {
-    const auto chosen =
-        FileDialogs::getCurrent().chooseFileToSave ("Save file as...", getProgramFolder(), documentPattern);
+    const auto chosen = environment.chooseFileToSave ("Save file as...", getProgramFolder(), documentPattern);
 
     if (! chosen.has_value() || chosen->getFullPathName().isEmpty())
         return;
@@ -281,6 +289,11 @@ void FileLess::timerCallback()
         XmlWriter::write (*xml, documentFile);
 
     writePreferences();
+}
+
+void FileLess::showLoadError (const juce::String& title, const juce::String& message)
+{
+    environment.askUser (title, message, { "Ok" });
 }
 
 void FileLess::savePendingChanges()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Environment.h"
 #include "core/IDs.h"
 
 #include <juce_events/juce_events.h>
@@ -14,15 +15,17 @@
 class FileLess : public juce::Timer
 {
 public:
-    /** Reads the preferences and loads the last used document, or starts a new one. */
-    explicit FileLess (const juce::String& minimumReadableVersion);
+    /** Reads the preferences and loads the last used document, or starts a new one. The
+        environment gives the user's folders and asks the user what only the user can answer. */
+    FileLess (Environment& environment, const juce::String& minimumReadableVersion);
 
     /** Writes a save that is still pending, so that the last edits are kept. */
     ~FileLess() override;
 
     //==============================================================================
-    /** The document root, of type "Torvek". */
+    /** The document root, of type "Torvek", with its "sequences" and "screens" children. */
     juce::ValueTree& getDocument() noexcept { return document; }
+    const juce::ValueTree& getDocument() const noexcept { return document; }
 
     /** The file the document is written to. */
     const juce::File& getDocumentFile() const noexcept { return documentFile; }
@@ -32,10 +35,10 @@ public:
 
     //==============================================================================
     /** The program's folder in the user's documents, created when missing. */
-    static juce::File getProgramFolder();
+    juce::File getProgramFolder() const;
 
     /** The preferences file in the program folder, created empty when missing. */
-    static juce::File getPreferencesFile();
+    juce::File getPreferencesFile() const;
 
     /** Takes the last used document from the preferences, or starts a new document. */
     void readPreferences();
@@ -66,11 +69,15 @@ public:
     void timerCallback() override;
 
 private:
+    void takeDocument (const juce::XmlElement& element);
+    void addMissingChildren();
     std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file) const;
     juce::File findNewDocumentFile() const;
     bool isFreeForNewDocument (const juce::File& file) const;
     void savePendingChanges();
+    void showLoadError (const juce::String& title, const juce::String& message);
 
+    Environment& environment;
     juce::ValueTree document { IDs::Torvek };
     juce::File documentFile;
     bool appWasUpdated = false;

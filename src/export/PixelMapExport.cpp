@@ -2,7 +2,6 @@
 
 #include "PixelMapPainter.h"
 #include "setup/PathButton.h"
-#include "ui/dialogs/FileDialogs.h"
 
 namespace
 {
@@ -22,15 +21,6 @@ namespace
     float getHueSelector (int index, int numSlices)
     {
         return (float) index / (float) numSlices;
-    }
-
-    /** The folder a chooser starts at: the one chosen last, the desktop at first. */
-    juce::File getStartFolder (juce::File& lastExportFolder)
-    {
-        if (lastExportFolder == juce::File())
-            lastExportFolder = juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
-
-        return lastExportFolder;
     }
 
     /** The file of this name directly inside the folder. The framework's child lookup reads a
@@ -88,17 +78,29 @@ namespace
     }
 }
 
-//==============================================================================
-void PixelMapExport::exportInputMap (juce::File& lastExportFolder, const juce::String& setupName,
-                                     const juce::Array<Screen>& screens, CompositionSize compositionSize)
+PixelMapExport::PixelMapExport (Environment& environmentToUse) : environment (environmentToUse) {}
+
+juce::File PixelMapExport::getStartFolder() const
 {
-    const auto image = drawInputMap (screens, compositionSize);
+    return lastExportFolder != juce::File() ? lastExportFolder : environment.getUserFolders().desktop;
+}
+
+juce::File PixelMapExport::getLogoFolder() const
+{
+    return PixelMapPainter::getLogoFolder (environment.getUserFolders().documents);
+}
+
+//==============================================================================
+void PixelMapExport::exportInputMap (const juce::String& setupName, const juce::Array<Screen>& screens,
+                                     CompositionSize compositionSize)
+{
+    const auto image = drawInputMap (screens, compositionSize, getLogoFolder());
 
     if (! image.isValid())
         return;
 
-    const auto start = getChild (getStartFolder (lastExportFolder), setupName + pngExtension);
-    const auto chosen = FileDialogs::getCurrent().chooseFileToSave (chooserTitle, start, "*.png");
+    const auto start = getChild (getStartFolder(), setupName + pngExtension);
+    const auto chosen = environment.chooseFileToSave (chooserTitle, start, "*.png");
 
     if (! chosen.has_value())
         return;
@@ -108,22 +110,22 @@ void PixelMapExport::exportInputMap (juce::File& lastExportFolder, const juce::S
     writePng (image, file);
 }
 
-void PixelMapExport::exportOutputMaps (juce::File& lastExportFolder, const juce::Array<Screen>& screens)
+void PixelMapExport::exportOutputMaps (const juce::Array<Screen>& screens)
 {
-    const auto folder = FileDialogs::getCurrent().chooseFolder (chooserTitle, getStartFolder (lastExportFolder));
+    const auto folder = environment.chooseFolder (chooserTitle, getStartFolder());
 
     if (! folder.has_value())
         return;
 
     lastExportFolder = *folder;
-    const auto exportedSlices = getExportedSlices (screens);
+    const auto exportedSlices = Screen::getEnabledSlices (screens);
 
     for (const auto& screen : screens)
     {
         if (! screen.enabled)
             continue;
 
-        const auto image = drawOutputMap (screen, exportedSlices);
+        const auto image = drawOutputMap (screen, exportedSlices, getLogoFolder());
 
         if (image.isValid())
             writePng (image, getOutputMapFile (*folder, screen.name));
@@ -131,28 +133,16 @@ void PixelMapExport::exportOutputMaps (juce::File& lastExportFolder, const juce:
 }
 
 //==============================================================================
-juce::Array<Slice> PixelMapExport::getExportedSlices (const juce::Array<Screen>& screens)
-{
-    juce::Array<Slice> slices;
-
-    for (const auto& screen : screens)
-        if (screen.enabled)
-            for (const auto& slice : screen.slices)
-                if (slice.enabled)
-                    slices.add (slice);
-
-    return slices;
-}
-
-juce::Image PixelMapExport::drawInputMap (const juce::Array<Screen>& screens, CompositionSize compositionSize)
+juce::Image PixelMapExport::drawInputMap (const juce::Array<Screen>& screens, CompositionSize compositionSize,
+                                          const juce::File& logoFolder)
 {
     if (! isDrawable (compositionSize.width, compositionSize.height))
         return {};
 
     juce::Image image (juce::Image::ARGB, compositionSize.width, compositionSize.height, true);
     juce::Graphics g (image);
-    PixelMapPainter painter;
-    const auto slices = getExportedSlices (screens);
+    PixelMapPainter painter (logoFolder);
+    const auto slices = Screen::getEnabledSlices (screens);
 
     // Backwards, so that the first slice ends up on top.
     for (int n = slices.size(); --n >= 0;)
@@ -162,7 +152,8 @@ juce::Image PixelMapExport::drawInputMap (const juce::Array<Screen>& screens, Co
     return image;
 }
 
-juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Array<Slice>& exportedSlices)
+juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Array<Slice>& exportedSlices,
+                                           const juce::File& logoFolder)
 {
     const auto size = screen.outputRes;
 
@@ -171,7 +162,7 @@ juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Arr
 
     juce::Image image (juce::Image::ARGB, size.width, size.height, true);
     juce::Graphics g (image);
-    PixelMapPainter painter;
+    PixelMapPainter painter (logoFolder);
 
     for (int n = exportedSlices.size(); --n >= 0;)
     {

@@ -12,6 +12,9 @@
 class PixelMapPainter
 {
 public:
+    /** A painter that shows the first image of this folder on large slices, if it has one. */
+    explicit PixelMapPainter (const juce::File& logoFolder);
+
     /** How many checker cells go across and down a slice. */
     struct CheckerCounts
     {
@@ -34,13 +37,14 @@ public:
     static CheckerCounts getCheckerCounts (juce::Rectangle<float> area);
 
     /** The folder whose first image the large slices show: Torvek/logo in the documents folder. */
-    static juce::File getLogoFolder();
+    static juce::File getLogoFolder (const juce::File& documentsFolder);
 
 private:
     const juce::Image& getLogo();
-    static juce::Image loadLogo();
+    juce::Image loadLogo() const;
 
     int drawLogo (juce::Rectangle<float> frame, juce::Graphics& g);
 
+    const juce::File logoFolder;
     std::optional<juce::Image> logo;
 };

@@ -1,6 +1,6 @@
 #include "ProgramFiles.h"
 #include "controller/ProjectController.h"
-#include "support/ScriptedFileDialogs.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,14 @@ class FileLessTest : public testing::Test,
 
 TEST_F (FileLessTest, firstStartCreatesTheFolderThePreferencesAndAnEmptyNewDocument)
 {
-    DataManager data;
+    ScriptedEnvironment environment;
+    DataManager data { environment };
 
     EXPECT_TRUE (programFolder().isDirectory());
     EXPECT_EQ (data.getDocumentFile(), newDocumentFile());
     EXPECT_EQ (data.getDocumentFile().getSize(), 0);
     EXPECT_TRUE (data.getAppWasUpdated()); // no version ran before
-    EXPECT_EQ (data.getDocument().getNumChildren(), 0);
+    EXPECT_TRUE (isEmptyDocument (data.getDocument()));
     EXPECT_EQ (data.getDocument()[IDs::version].toString(), "3.2.3");
 
     const auto preferences = juce::parseXML (preferencesFile());
@@ -71,7 +72,8 @@ TEST (FileLessStartUpTest, lastUsedDocumentIsLoadedOnlyWhenReadableAndNeverOverw
         home.rememberAsLastUsed (show);
 
         {
-            DataManager data;
+            ScriptedEnvironment environment;
+            DataManager data { environment };
 
             EXPECT_EQ (data.getDocumentFile(), c.staysDocumentFile ? show : home.newDocumentFile());
             EXPECT_EQ (data.getDocument().getChildWithName (IDs::sequences).getChild (0)[IDs::name].toString(),
@@ -100,7 +102,9 @@ TEST_F (FileLessTest, versionCheckComparesEachOfTheFirstThreeNumbers)
         { "2.99.99", false }, { "", false },       { "abc", false },    { "3.-1.0", false }, { "3.0.-1", false },
     };
 
-    DataManager data;
+    ScriptedEnvironment environment;
+
+    DataManager data { environment };
 
     for (const auto& [version, readable] : cases)
         EXPECT_EQ (data.isReadableVersion (version), readable) << version;
@@ -114,7 +118,9 @@ TEST_F (FileLessTest, appWasUpdatedWhenThePreferencesNameAnotherVersion)
         writeText (preferencesFile(), "<preferences><lastusedfile fullpathname=\"" + show.getFullPathName()
                                           + "\"/><app version=\"" + juce::String (previous) + "\"/></preferences>");
 
-        DataManager data;
+        ScriptedEnvironment environment;
+
+        DataManager data { environment };
 
         EXPECT_EQ (data.getAppWasUpdated(), updated) << previous;
         EXPECT_EQ (juce::parseXML (preferencesFile())->getChildByName ("app")->getStringAttribute ("version"), "3.2.3");
@@ -133,11 +139,13 @@ TEST_F (FileLessTest, preferencesKeepEverythingButOurTwoValues)
                                         "<lastusedfile fullpathname=\"second\"/>"
                                         "</settings>");
 
-    DataManager data;
+    ScriptedEnvironment environment;
+
+    DataManager data { environment };
     ASSERT_EQ (data.getDocumentFile(), show);
 
     const auto other = programFolder().getChildFile ("Other.xml");
-    ScriptedFileDialogs dialogs ({ other });
+    environment.chosenFiles = { other };
     data.saveDocumentAs();
     data.timerCallback();
 
@@ -164,7 +172,9 @@ TEST_F (FileLessTest, brokenPreferencesAreReadAsEmptyAndRewritten)
     {
         writeText (preferencesFile(), broken);
 
-        DataManager data;
+        ScriptedEnvironment environment;
+
+        DataManager data { environment };
 
         EXPECT_EQ (data.getDocumentFile(), newDocumentFile());
         EXPECT_EQ (juce::parseXML (preferencesFile())->getTagName(), "preferences");
@@ -174,7 +184,8 @@ TEST_F (FileLessTest, brokenPreferencesAreReadAsEmptyAndRewritten)
 
 TEST_F (FileLessTest, writtenFilesUseTheDeclarationTwoSpaceIndentAndCrLf)
 {
-    ProjectController controller;
+    TestProject project;
+    ProjectController& controller = project.controller;
     controller.renameSequence ("Intro");
     controller.getDataManager().timerCallback();
 
@@ -199,7 +210,8 @@ TEST_F (FileLessTest, writtenFilesUseTheDeclarationTwoSpaceIndentAndCrLf)
 TEST_F (FileLessTest, editsWithinASecondAreWrittenOnceASecondAfterTheFirst)
 {
     startWithShow();
-    ProjectController controller;
+    TestProject project;
+    ProjectController& controller = project.controller;
     auto& data = controller.getDataManager();
     ASSERT_FALSE (data.isTimerRunning());
 
@@ -224,15 +236,17 @@ TEST_F (FileLessTest, shutDownWritesASaveThatIsStillPending)
     const auto chosen = programFolder().getChildFile ("Chosen.xml");
 
     {
-        ProjectController controller;
+        TestProject project;
+        ProjectController& controller = project.controller;
         controller.renameSequence ("Last second");
     }
 
     EXPECT_TRUE (show.loadFileAsString().contains ("Last second"));
 
     {
-        ScriptedFileDialogs dialogs ({ chosen });
-        DataManager data;
+        ScriptedEnvironment environment;
+        environment.chosenFiles = { chosen };
+        DataManager data { environment };
         data.saveDocumentAs();
         EXPECT_EQ (chosen.getSize(), 0);
     }

@@ -1,17 +1,17 @@
 #include "Preview.h"
 
-#include "controller/ProjectController.h"
-
 #include <unordered_set>
 
-Preview::Preview()
+Preview::Preview (ProjectController& controllerToShow) : controller (controllerToShow)
 {
     // Presses between slices reach the canvas behind, which starts a lasso.
     setInterceptsMouseClicks (false, true);
+    controller.addListener (this);
 }
 
 Preview::~Preview()
 {
+    controller.removeListener (this);
     removeButtons();
 }
 
@@ -33,12 +33,9 @@ void Preview::resized()
 //==============================================================================
 void Preview::setupChanged()
 {
-    if (controller == nullptr)
-        return;
-
     removeButtons();
 
-    for (const auto& screen : controller->getScreens())
+    for (const auto& screen : controller.getScreens())
     {
         for (const auto& slice : screen.slices)
         {
@@ -56,7 +53,7 @@ void Preview::setupChanged()
     for (int i = buttons.size(); --i >= 0;)
         addChildComponent (buttons.getUnchecked (i));
 
-    const auto size = controller->getCompositionSize();
+    const auto size = controller.getCompositionSize();
 
     if (getWidth() == size.width && getHeight() == size.height)
         resized();
@@ -71,9 +68,6 @@ void Preview::setupChanged()
 
 void Preview::stepChanged()
 {
-    if (controller == nullptr)
-        return;
-
     const auto ids = getCurrentStepSlices();
     const std::unordered_set<juce::int64> lit (ids.begin(), ids.end());
 
@@ -84,10 +78,10 @@ void Preview::stepChanged()
 
 void Preview::slicesEnabledChanged()
 {
-    if (controller == nullptr || ghostsBeingSwitched)
+    if (ghostsBeingSwitched)
         return;
 
-    for (const auto& screen : controller->getScreens())
+    for (const auto& screen : controller.getScreens())
     {
         for (const auto& slice : screen.slices)
         {
@@ -109,7 +103,7 @@ void Preview::slicesEnabledChanged()
 //==============================================================================
 SliceIds Preview::getCurrentStepSlices() const
 {
-    return controller->getStepSlices (controller->getCurrentSequence(), controller->getCurrentStep());
+    return controller.getStepSlices (controller.getCurrentSequence(), controller.getCurrentStep());
 }
 
 void Preview::toggle (SliceIds& ids, juce::int64 id)
@@ -124,7 +118,7 @@ void Preview::buttonClicked (juce::Button* clicked)
 {
     auto* sliceButton = dynamic_cast<SliceButton*> (clicked);
 
-    if (controller == nullptr || sliceButton == nullptr)
+    if (sliceButton == nullptr)
         return;
 
     SliceIds ids;
@@ -135,15 +129,12 @@ void Preview::buttonClicked (juce::Button* clicked)
 
     // Telling the views may change the buttons; the slice is kept before that.
     const auto slice = sliceButton->getSlice();
-    controller->setCurrentStepSlices (ids);
-    controller->noteSliceToggled (slice);
+    controller.setCurrentStepSlices (ids);
+    controller.noteSliceToggled (slice);
 }
 
 void Preview::lassoFinished (juce::Component* source, juce::Rectangle<int> area, juce::ModifierKeys modifiers)
 {
-    if (controller == nullptr)
-        return;
-
     const auto touched = getButtonsTouching (getLocalArea (source, area).toFloat());
     auto ids = getCurrentStepSlices();
 
@@ -169,7 +160,7 @@ void Preview::lassoFinished (juce::Component* source, juce::Rectangle<int> area,
         }
     }
 
-    controller->setCurrentStepSlices (ids);
+    controller.setCurrentStepSlices (ids);
 }
 
 juce::Array<SliceButton*> Preview::getButtonsTouching (juce::Rectangle<float> area) const
@@ -196,7 +187,7 @@ void Preview::switchGhosts (const juce::Array<SliceButton*>& touched)
         const juce::ScopedValueSetter<bool> deferRefresh (ghostsBeingSwitched, true);
 
         for (auto* button : touched)
-            controller->setSliceEnabled (button->getUniqueId(), button->isGhost(), false);
+            controller.setSliceEnabled (button->getUniqueId(), button->isGhost(), false);
     }
 
     slicesEnabledChanged();
@@ -204,16 +195,13 @@ void Preview::switchGhosts (const juce::Array<SliceButton*>& touched)
 
 void Preview::invertStep()
 {
-    if (controller == nullptr)
-        return;
-
     auto ids = getCurrentStepSlices();
 
     for (auto* button : buttons)
         if (! button->isGhost() && button->isVisible())
             toggle (ids, button->getUniqueId());
 
-    controller->setCurrentStepSlices (ids);
+    controller.setCurrentStepSlices (ids);
 }
 
 void Preview::setShowCentres (bool shouldShow)

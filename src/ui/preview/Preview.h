@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SliceButton.h"
-#include "controller/UpdateableComponent.h"
+#include "controller/ProjectController.h"
 #include "core/SliceIds.h"
 #include "ui/canvas/ZoomportComponent.h"
 
@@ -21,11 +21,12 @@
 */
 class Preview : public juce::Component,
                 public juce::Button::Listener,
-                public UpdateableComponent,
+                public ProjectController::Listener,
                 public ZoomportComponent::MouseActionFollower
 {
 public:
-    Preview();
+    /** Shows the controller's document, and registers with it for as long as it exists. */
+    explicit Preview (ProjectController& controller);
     ~Preview() override;
 
     /** Inverts the current step: every visible slice that is not a ghost is switched. */
@@ -57,6 +58,7 @@ private:
     void switchGhosts (const juce::Array<SliceButton*>& touched);
     static void toggle (SliceIds& ids, juce::int64 id);
 
+    ProjectController& controller;
     juce::OwnedArray<SliceButton> buttons;
     std::unordered_map<juce::int64, std::vector<SliceButton*>> buttonsById;
     bool showCentres = false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/ProjectController.h"
 #include "setup/PointLists.h"
+#include "support/TestProject.h"
 #include "ui/canvas/CanvasContainer.h"
 #include "ui/preview/Preview.h"
 
@@ -31,8 +31,7 @@ public:
         for (const auto& screen : screens)
             node.appendChild (screen.toValueTree(), nullptr);
 
-        preview = new Preview();
-        controller.registerComponent (preview);
+        preview = new Preview (controller);
 
         auto canvas = std::make_unique<CanvasContainer>();
         canvas->addAndMakeVisible (preview);
@@ -104,8 +103,9 @@ public:
         return buttonsWhere ([] (auto& b) { return b.isVisible(); });
     }
 
-    ProjectController controller; // outlives the views
-    ZoomportComponent zoomport;
+    TestProject project;
+    ProjectController& controller = project.controller; // outlives the views
+    ZoomportComponent zoomport { project.environment };
     Preview* preview = nullptr; // owned by the canvas
 
 private:

@@ -10,7 +10,7 @@ namespace
     using namespace SceneSlices;
 
     /** Counts what the controller tells the views. */
-    struct Notifications : public UpdateableComponent
+    struct Notifications : public ProjectController::Listener
     {
         void stepChanged() override { ++steps; }
         int steps = 0;
@@ -33,7 +33,7 @@ namespace
     class PreviewTest : public testing::Test
     {
     protected:
-        PreviewTest() { scene.controller.registerComponent (&notifications); }
+        PreviewTest() { scene.controller.addListener (&notifications); }
 
         PreviewScene scene { testSetup() };
         ProjectController& controller = scene.controller;

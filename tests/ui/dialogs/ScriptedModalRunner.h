@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ui/dialogs/DialogComponent.h"
-#include "ui/dialogs/DialogPresenter.h"
+#include "ui/dialogs/ModalRunner.h"
 
 #include <deque>
 
-/** Answers the program's dialogs without a modal loop while it exists: each dialog is
-    recorded and gets the next scripted answer (-1, as if dismissed, when none is left).
+/** Answers dialogs without a modal loop: each dialog is recorded and gets the next scripted
+    answer (-1, as if dismissed, when none is left).
 */
 class ScriptedModalRunner : public ModalRunner
 {
@@ -17,12 +17,7 @@ public:
         juce::StringArray buttons;
     };
 
-    explicit ScriptedModalRunner (std::deque<int> answersToGive = {}) : answers (std::move (answersToGive))
-    {
-        DialogPresenter::getInstance().setModalRunner (this);
-    }
-
-    ~ScriptedModalRunner() override { DialogPresenter::getInstance().setModalRunner (nullptr); }
+    explicit ScriptedModalRunner (std::deque<int> answersToGive = {}) : answers (std::move (answersToGive)) {}
 
     int runModal (DialogComponent& dialog) override
     {
