@@ -1,6 +1,6 @@
 #include "DataManager.h"
 
-DataManager::DataManager (Environment& environment) : FileLess (environment, "3.0.0") {}
+DataManager::DataManager (Environment& environmentToUse) : FileLess (environmentToUse, "3.0.0") {}
 
 juce::String DataManager::getDefaultSequenceName (int index)
 {
@@ -9,13 +9,13 @@ juce::String DataManager::getDefaultSequenceName (int index)
 
 juce::ValueTree DataManager::getOrCreateChild (const juce::Identifier& type)
 {
-    auto& document = getDocument();
-    auto child = document.getChildWithName (type);
+    auto& root = getDocument();
+    auto child = root.getChildWithName (type);
 
     if (! child.isValid())
     {
         child = juce::ValueTree (type);
-        document.appendChild (child, nullptr);
+        root.appendChild (child, nullptr);
     }
 
     return child;

@@ -1,7 +1,7 @@
 #include "PixelMapExport.h"
 
 #include "PixelMapPainter.h"
-#include "setup/PathButton.h"
+#include "setup/SliceOutline.h"
 
 namespace
 {
@@ -146,7 +146,7 @@ juce::Image PixelMapExport::drawInputMap (const juce::Array<Screen>& screens, Co
 
     // Backwards, so that the first slice ends up on top.
     for (int n = slices.size(); --n >= 0;)
-        painter.drawSliceShape (PathButton (slices.getReference (n), true), g, getHueSelector (n, slices.size()));
+        painter.drawSliceShape (SliceOutline (slices.getReference (n), true), g, getHueSelector (n, slices.size()));
 
     PixelMapPainter::drawSizeCaption (compositionSize.width, compositionSize.height, g);
     return image;
@@ -170,7 +170,7 @@ juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Arr
 
         for (const auto& ownSlice : screen.slices)
             if (ownSlice.uniqueId == slice.uniqueId)
-                painter.drawSliceShape (PathButton (slice, false), g, getHueSelector (n, exportedSlices.size()));
+                painter.drawSliceShape (SliceOutline (slice, false), g, getHueSelector (n, exportedSlices.size()));
     }
 
     PixelMapPainter::drawSizeCaption (size.width, size.height, g);

@@ -171,7 +171,7 @@ namespace
 }
 
 //==============================================================================
-void PixelMapPainter::drawSliceShape (const PathButton& shape, juce::Graphics& g, float hueSelector)
+void PixelMapPainter::drawSliceShape (const SliceOutline& shape, juce::Graphics& g, float hueSelector)
 {
     const auto& outline = shape.getPath();
     const auto centre = outline.getBounds().getCentre();

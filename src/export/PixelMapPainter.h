@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/PathButton.h"
+#include "setup/SliceOutline.h"
 
 #include <optional>
 
@@ -27,7 +27,7 @@ public:
         (0 to 1) picks, with a circle, the diagonals, the logo and labels of its name and
         position, all in the slice's own rotated frame; then its outline and a dot on each of
         its points. */
-    void drawSliceShape (const PathButton& shape, juce::Graphics& g, float hueSelector);
+    void drawSliceShape (const SliceOutline& shape, juce::Graphics& g, float hueSelector);
 
     /** Writes the map's size in a black box near the bottom-right corner of the graphics' area. */
     static void drawSizeCaption (int width, int height, juce::Graphics& g);

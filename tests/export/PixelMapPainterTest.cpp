@@ -23,7 +23,7 @@ namespace
     {
         auto image = blankImage (width, height);
         juce::Graphics g (image);
-        PixelMapPainter (logoFolder()).drawSliceShape (PathButton (slice, true), g, hueSelector);
+        PixelMapPainter (logoFolder()).drawSliceShape (SliceOutline (slice, true), g, hueSelector);
         return image;
     }
 

@@ -80,6 +80,9 @@ public:
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void mouseMagnify (const juce::MouseEvent&, float scaleFactor) override;
 
+    // The keys of the component it listens to; its own stay the framework's.
+    using juce::Component::keyPressed;
+    using juce::Component::keyStateChanged;
     bool keyPressed (const juce::KeyPress&, juce::Component* originatingComponent) override;
     bool keyStateChanged (bool isKeyDown, juce::Component* originatingComponent) override;
 

@@ -30,6 +30,8 @@ public:
 
     //==============================================================================
     void gridChanged() override;
+    // The keys of the component it listens to; its own stay the framework's.
+    using juce::Component::keyPressed;
     bool keyPressed (const juce::KeyPress&, juce::Component* originatingComponent) override;
 
     void paint (juce::Graphics&) override {}

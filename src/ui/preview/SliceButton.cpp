@@ -13,7 +13,7 @@ namespace
     constexpr float hoverBrightening = 0.1f;
 }
 
-SliceButton::SliceButton (const Slice& sliceToShow) : PathButton (sliceToShow, true), slice (sliceToShow)
+SliceButton::SliceButton (const Slice& sliceToShow) : SliceOutline (sliceToShow, true), slice (sliceToShow)
 {
     setName (slice.name);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MultiDragButton.h"
-#include "setup/PathButton.h"
+#include "setup/SliceOutline.h"
 
 /** One slice of the output setup on the preview, drawn from its input outline.
 
@@ -11,7 +11,7 @@
     centres are shown, a dot at its centre.
 */
 class SliceButton : public MultiDragButton,
-                    public PathButton
+                    public SliceOutline
 {
 public:
     explicit SliceButton (const Slice& slice);

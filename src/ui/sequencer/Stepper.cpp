@@ -2,7 +2,6 @@
 
 namespace
 {
-    constexpr int maxCells = 1024;
     constexpr int multiCopyRestMs = 500;
 
     /** Whether the point, in the component's coordinates, lies within the component and within
@@ -27,8 +26,8 @@ Stepper::Stepper (ProjectController& controllerToUse) : controller (controllerTo
 //==============================================================================
 void Stepper::refreshCells()
 {
-    // A hand-edited document may claim any length; a sequence never has more than maxCells steps.
-    const auto numCells = juce::jlimit (-1, maxCells - 1, controller.getLastStepIndex()) + 1;
+    // A hand-edited document may claim any length; a sequence never has more than 1024 steps.
+    const auto numCells = juce::jlimit (-1, DataManager::maxLastStep, controller.getLastStepIndex()) + 1;
 
     if (buttons.size() != numCells)
         rebuildCells (numCells);

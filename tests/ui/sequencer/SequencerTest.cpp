@@ -427,15 +427,15 @@ TEST_F (SequencerTest, theCopyGuidesArcsLandOnTheCellsOfTheScrolledRow)
 
 TEST_F (SequencerTest, paintsATranslucentPanel)
 {
-    const auto panel = sequencer.createComponentSnapshot (sequencer.getLocalBounds());
-    const auto inside = panel.getPixelAt (5, 50);
+    const auto image = sequencer.createComponentSnapshot (sequencer.getLocalBounds());
+    const auto inside = image.getPixelAt (5, 50);
     const auto expected = Palette::slateDark.withAlpha (Palette::floatingPanelAlpha);
 
     EXPECT_NEAR (inside.getAlpha(), expected.getAlpha(), 1);
     EXPECT_NEAR (inside.getRed(), expected.getRed(), 1);
     EXPECT_NEAR (inside.getGreen(), expected.getGreen(), 1);
     EXPECT_NEAR (inside.getBlue(), expected.getBlue(), 1);
-    EXPECT_EQ (panel.getPixelAt (0, 0).getAlpha(), 0) << "rounded corners";
+    EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0) << "rounded corners";
 }
 
 TEST_F (SequencerTest, theButtonsAreDiscsWithTheirSymbolsCutOut)

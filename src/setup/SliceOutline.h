@@ -7,15 +7,15 @@
 
     A plain class on purpose: it is also a second base of a component.
 */
-class PathButton
+class SliceOutline
 {
 public:
     /** The input side (true) uses the slice's input shape and orientation, the output side
         its output shape and orientation. */
-    PathButton (const Slice& slice, bool inputSide);
+    SliceOutline (const Slice& slice, bool inputSide);
 
     /** An outline through the given points, which it takes over, without name or orientation. */
-    explicit PathButton (Slice::Points&& points);
+    explicit SliceOutline (Slice::Points&& points);
 
     const juce::Path& getPath() const noexcept { return path; }
     const Slice::Points& getPoints() const noexcept { return points; }
@@ -23,7 +23,7 @@ public:
     float getOrientation() const noexcept { return orientation; }
 
 private:
-    PathButton (Slice::Points&& points, juce::String name, float orientation);
+    SliceOutline (Slice::Points&& points, juce::String name, float orientation);
 
     static juce::Path createOutline (const Slice::Points& points);
 

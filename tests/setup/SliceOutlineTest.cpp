@@ -1,4 +1,4 @@
-#include "setup/PathButton.h"
+#include "setup/SliceOutline.h"
 
 #include "PointLists.h"
 
@@ -21,10 +21,10 @@ namespace
     }
 }
 
-TEST (PathButtonTest, outlineIsOneClosedPolygonThroughThePointsInOrder)
+TEST (SliceOutlineTest, outlineIsOneClosedPolygonThroughThePointsInOrder)
 {
     const auto triangle = toPoints ({ { 0, 0 }, { 10, 0 }, { 0, 20 } });
-    PathButton button { Slice::Points (triangle) };
+    SliceOutline button { Slice::Points (triangle) };
 
     EXPECT_EQ (describe (button.getPath()), "mllc");
     EXPECT_EQ (button.getPath().getBounds(), juce::Rectangle<float> (0, 0, 10, 20));
@@ -34,11 +34,11 @@ TEST (PathButtonTest, outlineIsOneClosedPolygonThroughThePointsInOrder)
     EXPECT_TRUE (button.getSliceName().isEmpty());
     EXPECT_EQ (button.getOrientation(), 0.0f);
 
-    EXPECT_TRUE (PathButton (Slice::Points()).getPath().isEmpty());
-    EXPECT_EQ (describe (PathButton (toPoints ({ { 3, 3 } })).getPath()), "mc");
+    EXPECT_TRUE (SliceOutline (Slice::Points()).getPath().isEmpty());
+    EXPECT_EQ (describe (SliceOutline (toPoints ({ { 3, 3 } })).getPath()), "mc");
 }
 
-TEST (PathButtonTest, sideChoosesTheShapeAndOrientation)
+TEST (SliceOutlineTest, sideChoosesTheShapeAndOrientation)
 {
     Slice slice;
     slice.name = "Face";
@@ -48,12 +48,12 @@ TEST (PathButtonTest, sideChoosesTheShapeAndOrientation)
     slice.outputRect = toPoints ({ { 0, 0 }, { 8, 0 }, { 8, 8 }, { 0, 8 } });
     slice.outputOrientation = -1.5f;
 
-    const PathButton input (slice, true);
+    const SliceOutline input (slice, true);
     EXPECT_EQ (input.getPoints(), slice.mask);
     EXPECT_EQ (input.getOrientation(), 0.5f);
     EXPECT_EQ (input.getSliceName(), "Face");
 
-    const PathButton output (slice, false);
+    const SliceOutline output (slice, false);
     EXPECT_EQ (output.getPoints(), slice.outputRect);
     EXPECT_EQ (output.getOrientation(), -1.5f);
     EXPECT_EQ (output.getPath().getBounds(), juce::Rectangle<float> (0, 0, 8, 8));
