@@ -15,16 +15,10 @@ namespace
     }
 }
 
-ProjectController::ProjectController (Environment& environmentToUse)
-    : environment (environmentToUse), dataManager (environment), setupLink (environment), exporter (environment)
+ProjectController::ProjectController (Environment& environment)
+    : dataManager (environment), setup (environment, dataManager), exporter (environment)
 {
-    dataManager.getDocument().addListener (this);
-    setupWatcher.onChange = [this] { reloadOutputSetup(); };
-}
-
-ProjectController::~ProjectController()
-{
-    dataManager.getDocument().removeListener (this);
+    setup.onChange = [this] { reloadOutputSetup(); };
 }
 
 void ProjectController::addListener (Listener* listener)
@@ -106,14 +100,12 @@ void ProjectController::notify (Hook hook)
 //==============================================================================
 int ProjectController::getLastSequenceIndex() const
 {
-    return getDocument().getChildWithName (IDs::sequences).getProperty (IDs::last, DataManager::defaultLastIndex);
+    return dataManager.getLastSequenceIndex();
 }
 
 int ProjectController::getLastStepIndex() const
 {
-    return dataManager.getSequence (currentSequence)
-        .getChildWithName (IDs::steps)
-        .getProperty (IDs::last, DataManager::defaultLastIndex);
+    return DataManager::getLastStepIndex (dataManager.getSequence (currentSequence));
 }
 
 int ProjectController::stepCount() const
@@ -206,12 +198,7 @@ int ProjectController::nextSequence()
 //==============================================================================
 SliceIds ProjectController::getStepSlices (int sequence, int step) const
 {
-    SliceIds ids;
-
-    for (const auto& slice : DataManager::getStep (dataManager.getSequence (sequence), step))
-        ids.add ((juce::int64) slice.getProperty (IDs::uniqueId, 0));
-
-    return ids;
+    return dataManager.getStepSlices (sequence, step);
 }
 
 juce::String ProjectController::getSequenceName() const
@@ -222,78 +209,16 @@ juce::String ProjectController::getSequenceName() const
 }
 
 //==============================================================================
-void ProjectController::writeStep (int sequence, int step, const SliceIds& ids)
-{
-    auto sequenceNode = dataManager.getSequence (sequence);
-
-    if (! sequenceNode.isValid())
-        sequenceNode = createSequence (sequence, step);
-
-    auto steps = sequenceNode.getOrCreateChildWithName (IDs::steps, &undoManager);
-    auto stepNode = DataManager::getStep (sequenceNode, step);
-
-    if (stepNode.isValid())
-    {
-        stepNode.removeAllChildren (&undoManager);
-    }
-    else
-    {
-        stepNode = juce::ValueTree (IDs::step);
-        stepNode.setProperty (IDs::index, step, nullptr);
-        steps.appendChild (stepNode, &undoManager);
-    }
-
-    if (getLastStepIndex() < step)
-        steps.setProperty (IDs::last, step, &undoManager);
-
-    if (getLastSequenceIndex() < sequence)
-        dataManager.getOrCreateChild (IDs::sequences).setProperty (IDs::last, sequence, &undoManager);
-
-    for (auto id : ids)
-    {
-        juce::ValueTree slice (IDs::slice);
-        slice.setProperty (IDs::uniqueId, id, nullptr);
-        stepNode.appendChild (slice, &undoManager);
-    }
-}
-
-juce::ValueTree ProjectController::createSequence (int sequence, int step)
-{
-    auto sequences = dataManager.getOrCreateChild (IDs::sequences);
-    sequences.setProperty (IDs::last, juce::jmax (getLastSequenceIndex(), DataManager::defaultLastIndex, sequence),
-                           &undoManager);
-
-    juce::ValueTree sequenceNode (IDs::sequence);
-    sequenceNode.setProperty (IDs::index, sequence, nullptr);
-    sequenceNode.setProperty (IDs::name, DataManager::getDefaultSequenceName (sequence), nullptr);
-
-    juce::ValueTree steps (IDs::steps);
-    steps.setProperty (IDs::last, step <= DataManager::defaultLastIndex ? DataManager::defaultLastIndex : step,
-                       nullptr);
-    sequenceNode.appendChild (steps, nullptr);
-
-    sequences.appendChild (sequenceNode, &undoManager);
-    return sequenceNode;
-}
-
-juce::ValueTree ProjectController::getOrCreateCurrentSequence()
-{
-    auto sequenceNode = dataManager.getSequence (currentSequence);
-    return sequenceNode.isValid() ? sequenceNode : createSequence (currentSequence, currentStep);
-}
-
 void ProjectController::writeLastStep (int last)
 {
-    getOrCreateCurrentSequence()
-        .getOrCreateChildWithName (IDs::steps, &undoManager)
-        .setProperty (IDs::last, last, &undoManager);
-
+    dataManager.writeLastStep (currentSequence, last, undoManager);
     currentStep = juce::jmin (currentStep, getLastStepIndex());
 }
 
 void ProjectController::setCurrentStepSlices (const SliceIds& ids)
 {
-    performEdit ("Set Step", Hook::step, [&] { writeStep (currentSequence, currentStep, ids); });
+    performEdit ("Set Step", Hook::step,
+                 [&] { dataManager.writeStep (currentSequence, currentStep, ids, undoManager); });
 }
 
 void ProjectController::setLastStep (int last)
@@ -318,7 +243,7 @@ void ProjectController::writeSteps (const juce::String& transactionName, const j
         [&]
         {
             for (int i = 0; i < steps.size(); ++i)
-                writeStep (currentSequence, i, steps.getReference (i));
+                dataManager.writeStep (currentSequence, i, steps.getReference (i), undoManager);
 
             if (lengthFits)
                 writeLastStep (last);
@@ -346,7 +271,12 @@ int ProjectController::removeStep()
 void ProjectController::renameSequence (const juce::String& name)
 {
     performEdit (
-        "Change Name", Hook::grid, [&] { getOrCreateCurrentSequence().setProperty (IDs::name, name, &undoManager); },
+        "Change Name", Hook::grid,
+        [&]
+        {
+            dataManager.getOrCreateSequence (currentSequence, currentStep, undoManager)
+                .setProperty (IDs::name, name, &undoManager);
+        },
         [&name] (ActivityListener& listener) { listener.sequenceRenamed (name); });
 }
 
@@ -363,13 +293,14 @@ void ProjectController::copyStep (int from, int to, bool multi)
         {
             if (! multi)
             {
-                writeStep (currentSequence, to, getStepSlices (currentSequence, from));
+                dataManager.writeStep (currentSequence, to, getStepSlices (currentSequence, from), undoManager);
                 return;
             }
 
             // The length is read again for every write: a copy can raise it.
             for (int k = 0; k < stepCount(); k += distance)
-                writeStep (currentSequence, (from + k) % stepCount(), getStepSlices (currentSequence, from));
+                dataManager.writeStep (currentSequence, (from + k) % stepCount(), getStepSlices (currentSequence, from),
+                                       undoManager);
         },
         [distance, multi] (ActivityListener& listener) { listener.stepCopied (distance, multi); });
 }
@@ -380,7 +311,7 @@ void ProjectController::setSliceEnabled (juce::int64 id, bool enabled, bool from
         {}, Hook::slicesEnabled,
         [&]
         {
-            for (const auto& screen : getScreensNode())
+            for (const auto& screen : getDocument().getChildWithName (IDs::screens))
                 setEnabled (screen, id, enabled);
         },
         [enabled, fromBrowser] (ActivityListener& listener) { listener.sliceSwitched (enabled, fromBrowser); });
@@ -388,7 +319,8 @@ void ProjectController::setSliceEnabled (juce::int64 id, bool enabled, bool from
 
 void ProjectController::setScreenEnabled (juce::int64 id, bool enabled)
 {
-    performEdit ({}, Hook::slicesEnabled, [&] { setEnabled (getScreensNode(), id, enabled); });
+    performEdit ({}, Hook::slicesEnabled,
+                 [&] { setEnabled (getDocument().getChildWithName (IDs::screens), id, enabled); });
 }
 
 void ProjectController::setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled)
@@ -433,27 +365,11 @@ void ProjectController::exportOutputMaps()
 }
 
 //==============================================================================
-juce::ValueTree ProjectController::getScreensNode() const
-{
-    return getDocument().getChildWithName (IDs::screens);
-}
-
 void ProjectController::linkOutputSetup()
 {
-    auto screensNode = dataManager.getOrCreateChild (IDs::screens);
+    if (! setup.link())
+        return;
 
-    // A linked document keeps its screens until the host's setup changes while it is open.
-    if (! SetupLink::isLinked (screensNode))
-    {
-        const auto source = setupLink.askSource();
-
-        if (source == SetupSource::none)
-            return;
-
-        setupLink.fill (screensNode, source);
-    }
-
-    setupWatcher.watch (SetupLink::getLinkedFile (screensNode));
     tellActivity ([this] (ActivityListener& listener) { listener.setupRead (getScreens(), getCompositionSize()); });
     showLinkedSetup();
 }
@@ -481,9 +397,7 @@ void ProjectController::showDocument()
 
 void ProjectController::reloadOutputSetup()
 {
-    auto screensNode = dataManager.getOrCreateChild (IDs::screens);
-
-    if (! setupLink.reload (screensNode))
+    if (! setup.reload())
         return;
 
     // With no screens left the node is unlinked, and linking starts over.
@@ -491,37 +405,9 @@ void ProjectController::reloadOutputSetup()
     tellActivity ([] (ActivityListener& listener) { listener.setupFollowed(); });
 }
 
-const juce::Array<Screen>& ProjectController::getScreens() const
-{
-    if (! screens.has_value())
-        screens = SetupLink::readScreens (getScreensNode());
-
-    return *screens;
-}
-
 juce::Array<Slice> ProjectController::getEnabledSlices() const
 {
     return Screen::getEnabledSlices (getScreens());
-}
-
-int ProjectController::getSliceCount() const
-{
-    int count = 0;
-
-    for (const auto& screen : getScreens())
-        count += screen.slices.size();
-
-    return count;
-}
-
-juce::String ProjectController::getSetupName() const
-{
-    return SetupLink::getSetupName (getScreensNode());
-}
-
-CompositionSize ProjectController::getCompositionSize() const
-{
-    return SetupLink::getCompositionSize (getScreensNode());
 }
 
 //==============================================================================
@@ -540,35 +426,4 @@ void ProjectController::noteSequencerButton (SequencerButton button)
 void ProjectController::noteLoopWrapped()
 {
     tellActivity ([] (ActivityListener& listener) { listener.loopWrapped(); });
-}
-
-//==============================================================================
-void ProjectController::screensMayHaveChanged (const juce::ValueTree& tree)
-{
-    const auto screensNode = getScreensNode();
-
-    if (tree == screensNode || tree.isAChildOf (screensNode) || ! screensNode.isValid())
-        screens.reset();
-}
-
-void ProjectController::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
-{
-    screensMayHaveChanged (tree);
-}
-
-void ProjectController::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree&)
-{
-    screensMayHaveChanged (parent);
-}
-
-void ProjectController::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int)
-{
-    // A screens node taken away from the root takes the decoded screens with it.
-    screensMayHaveChanged (parent);
-    screensMayHaveChanged (child);
-}
-
-void ProjectController::valueTreeRedirected (juce::ValueTree&)
-{
-    screens.reset();
 }

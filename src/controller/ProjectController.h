@@ -1,10 +1,8 @@
 #pragma once
 
+#include "LinkedSetup.h"
 #include "PatternFactory.h"
-#include "document/DataManager.h"
 #include "export/PixelMapExport.h"
-#include "setup/OutputSetupWatcher.h"
-#include "setup/SetupLink.h"
 
 /** The one object through which every view reads and changes the open document.
 
@@ -14,7 +12,7 @@
     listeners, and tells the views what changed. It also links the document to its output setup
     and follows the host when the setup changes, and runs the file and export commands.
 */
-class ProjectController : private juce::ValueTree::Listener
+class ProjectController
 {
 public:
     /** A view of the document, told of each change after the document holds it. Every hook
@@ -92,7 +90,6 @@ public:
     /** Loads the last document, or starts a new one. Everything the controller needs from
         outside comes through the environment. */
     explicit ProjectController (Environment& environment);
-    ~ProjectController() override;
 
     /** Views are told in the order they were added; each removes itself before it goes. */
     void addListener (Listener* listener);
@@ -104,7 +101,7 @@ public:
     DataManager& getDataManager() noexcept { return dataManager; }
     const juce::ValueTree& getDocument() const noexcept { return dataManager.getDocument(); }
     juce::UndoManager& getUndoManager() noexcept { return undoManager; }
-    OutputSetupWatcher& getSetupWatcher() noexcept { return setupWatcher; }
+    OutputSetupWatcher& getSetupWatcher() noexcept { return setup.getWatcher(); }
     PatternFactory& getFactory() noexcept { return factory; }
 
     //==============================================================================
@@ -166,19 +163,19 @@ public:
 
     /** The document's screens with all their slices, in setup order. The list stays valid
         until the screens change. */
-    const juce::Array<Screen>& getScreens() const;
+    const juce::Array<Screen>& getScreens() const { return setup.getScreens(); }
 
     /** Every enabled slice of an enabled screen, in setup order. */
     juce::Array<Slice> getEnabledSlices() const;
 
     /** The number of slices of all screens. */
-    int getSliceCount() const;
+    int getSliceCount() const { return setup.getSliceCount(); }
 
     /** The linked file's name without its extension. */
-    juce::String getSetupName() const;
+    juce::String getSetupName() const { return setup.getSetupName(); }
 
     /** The composition size stored with the link; 0 for what it does not hold. */
-    CompositionSize getCompositionSize() const;
+    CompositionSize getCompositionSize() const { return setup.getCompositionSize(); }
 
     //==============================================================================
     /** A click on a slice of the preview, after the step it changed was stored. */
@@ -211,41 +208,26 @@ private:
     void afterEdit();
     void tellActivity (const std::function<void (ActivityListener&)>& report);
 
-    void writeStep (int sequence, int step, const SliceIds& ids);
     void writeLastStep (int last);
 
     /** One edit that writes the current sequence's steps from the first on, and its length
         when it can hold them. */
     void writeSteps (const juce::String& transactionName, const juce::Array<SliceIds>& steps);
-    juce::ValueTree createSequence (int sequence, int step);
-    juce::ValueTree getOrCreateCurrentSequence();
     void moveToStep (int index);
     int stepCount() const;
     void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
     void showLinkedSetup();
     void showDocument();
 
-    juce::ValueTree getScreensNode() const;
-    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
-    void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override;
-    void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override;
-    void valueTreeRedirected (juce::ValueTree&) override;
-    void screensMayHaveChanged (const juce::ValueTree& tree);
-
-    Environment& environment;
     DataManager dataManager;
     int currentSequence = 0;
     int currentStep = 0;
     juce::Array<Listener*> listeners;
     juce::Array<ActivityListener*> activityListeners;
     juce::UndoManager undoManager;
-    OutputSetupWatcher setupWatcher;
-    SetupLink setupLink;
+    LinkedSetup setup;
     PixelMapExport exporter;
     PatternFactory factory { *this };
-
-    // The screens decoded from the document, until the screens node changes.
-    mutable std::optional<juce::Array<Screen>> screens;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectController)
 };

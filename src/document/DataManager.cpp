@@ -26,6 +26,26 @@ juce::ValueTree DataManager::getSequence (int index) const
     return findByIndex (getDocument().getChildWithName (IDs::sequences), index);
 }
 
+int DataManager::getLastSequenceIndex() const
+{
+    return getDocument().getChildWithName (IDs::sequences).getProperty (IDs::last, defaultLastIndex);
+}
+
+int DataManager::getLastStepIndex (const juce::ValueTree& sequence)
+{
+    return sequence.getChildWithName (IDs::steps).getProperty (IDs::last, defaultLastIndex);
+}
+
+SliceIds DataManager::getStepSlices (int sequence, int step) const
+{
+    SliceIds ids;
+
+    for (const auto& slice : getStep (getSequence (sequence), step))
+        ids.add ((juce::int64) slice.getProperty (IDs::uniqueId, 0));
+
+    return ids;
+}
+
 juce::ValueTree DataManager::getStep (const juce::ValueTree& sequence, int index)
 {
     return findByIndex (sequence.getChildWithName (IDs::steps), index);
@@ -44,6 +64,69 @@ juce::ValueTree DataManager::findByIndex (const juce::ValueTree& parent, int ind
     return match;
 }
 
+//==============================================================================
+juce::ValueTree DataManager::createSequence (int sequence, int step, juce::UndoManager& undo)
+{
+    auto sequences = getOrCreateChild (IDs::sequences);
+    sequences.setProperty (IDs::last, juce::jmax (getLastSequenceIndex(), defaultLastIndex, sequence), &undo);
+
+    juce::ValueTree sequenceNode (IDs::sequence);
+    sequenceNode.setProperty (IDs::index, sequence, nullptr);
+    sequenceNode.setProperty (IDs::name, getDefaultSequenceName (sequence), nullptr);
+
+    juce::ValueTree steps (IDs::steps);
+    steps.setProperty (IDs::last, juce::jmax (step, defaultLastIndex), nullptr);
+    sequenceNode.appendChild (steps, nullptr);
+
+    sequences.appendChild (sequenceNode, &undo);
+    return sequenceNode;
+}
+
+juce::ValueTree DataManager::getOrCreateSequence (int sequence, int step, juce::UndoManager& undo)
+{
+    const auto sequenceNode = getSequence (sequence);
+    return sequenceNode.isValid() ? sequenceNode : createSequence (sequence, step, undo);
+}
+
+void DataManager::writeStep (int sequence, int step, const SliceIds& ids, juce::UndoManager& undo)
+{
+    auto sequenceNode = getOrCreateSequence (sequence, step, undo);
+    auto steps = sequenceNode.getOrCreateChildWithName (IDs::steps, &undo);
+    auto stepNode = getStep (sequenceNode, step);
+
+    if (stepNode.isValid())
+    {
+        stepNode.removeAllChildren (&undo);
+    }
+    else
+    {
+        stepNode = juce::ValueTree (IDs::step);
+        stepNode.setProperty (IDs::index, step, nullptr);
+        steps.appendChild (stepNode, &undo);
+    }
+
+    if (getLastStepIndex (sequenceNode) < step)
+        steps.setProperty (IDs::last, step, &undo);
+
+    if (getLastSequenceIndex() < sequence)
+        getOrCreateChild (IDs::sequences).setProperty (IDs::last, sequence, &undo);
+
+    for (auto id : ids)
+    {
+        juce::ValueTree slice (IDs::slice);
+        slice.setProperty (IDs::uniqueId, id, nullptr);
+        stepNode.appendChild (slice, &undo);
+    }
+}
+
+void DataManager::writeLastStep (int sequence, int last, juce::UndoManager& undo)
+{
+    getOrCreateSequence (sequence, 0, undo)
+        .getOrCreateChildWithName (IDs::steps, &undo)
+        .setProperty (IDs::last, last, &undo);
+}
+
+//==============================================================================
 void DataManager::prune()
 {
     auto sequences = getOrCreateChild (IDs::sequences);
