@@ -79,6 +79,37 @@ TEST_F (ProjectControllerTest, writingAStepStoresItsIdsInOrderAndTellsEveryViewI
     EXPECT_EQ ((int) sequences()[IDs::last], 15);
 }
 
+TEST_F (ProjectControllerTest, aViewThatLeavesDuringANotificationIsToldNoMore)
+{
+    juce::StringArray order;
+    Recorder second ("second", order);
+
+    // The first view takes the second away as it hears of the change, as a panel deleting
+    // another would.
+    struct Leaving : public Recorder
+    {
+        using Recorder::Recorder;
+        void stepChanged() override
+        {
+            Recorder::stepChanged();
+            controller->removeListener (other);
+        }
+
+        ProjectController* controller = nullptr;
+        ProjectController::Listener* other = nullptr;
+    } first ("first", order);
+
+    first.controller = &controller;
+    first.other = &second;
+    controller.addListener (&first);
+    controller.addListener (&second);
+
+    controller.setCurrentStepSlices ({ 1 });
+    controller.removeListener (&first);
+
+    EXPECT_EQ (order, juce::StringArray ({ "first.step" }));
+}
+
 TEST_F (ProjectControllerTest, selectingAStepBeyondTheLastWritesItIntoTheSequence)
 {
     controller.selectSequence (3);
