@@ -13,8 +13,8 @@ FLOORS = [
     ("ground floor: basics", ["core", "style"]),
     ("models", ["setup", "factory", "document", "achievements", "plugins", "export"]),
     ("controller", ["controller"]),
-    ("user interface", ["ui/look", "ui/widgets", "ui/dialogs", "ui/canvas", "ui/browser", "ui/preview",
-                        "ui/sequencer", "ui/factory"]),
+    ("user interface", ["ui/look", "ui/widgets", "ui/dialogs", "ui/notices", "ui/canvas", "ui/browser",
+                        "ui/preview", "ui/sequencer", "ui/factory"]),
     ("application", ["app"]),
 ]
 

@@ -18,6 +18,7 @@ namespace
 
 AchievementTracker::AchievementTracker (Environment& environmentToUse) : environment (environmentToUse)
 {
+    AtomicFile::removeLeftovers (getStoreFile());
     load();
 }
 
@@ -100,5 +101,6 @@ void AchievementTracker::save (const Achievement& achievement)
     entry->setAttribute (titleAttribute, achievement.title);
 
     // Rewritten at every counted event, which may be every click: not worth waiting for the disk.
-    XmlWriter::write (*store, file, XmlWriter::Durability::leaveToSystem);
+    // A store that cannot be written keeps what it had; the counts live on until the next try.
+    XmlWriter::write (environment.getDisk(), *store, file, AtomicFile::Durability::leaveToSystem);
 }

@@ -70,6 +70,9 @@ MainContentComponent::MainContentComponent (ProjectController& controllerToShow,
     addAndMakeVisible (*factoryView);
     factoryView->onFoldChanged = [this] (bool shown) { showFactory (shown); };
 
+    saveWarning = std::make_unique<SaveWarningBar> (controller);
+    addChildComponent (*saveWarning);
+
     commands = std::make_unique<EditorCommands> (controller, *preview, *sequencer);
     commands->onToggleExperimentalMenu = [this] { toggleExperimentalMenu(); };
 
@@ -142,6 +145,7 @@ void MainContentComponent::resized()
     factoryView->setContentSize (layout.factoryContentSize.x, layout.factoryContentSize.y);
     factoryView->setTopLeftPosition (layout.factoryTopLeft);
     sequencer->setBounds (layout.sequencer);
+    saveWarning->setBounds (layout.notice);
     zoomport->setBounds (layout.zoomport);
 
     takeKeyboardFocus();

@@ -8,6 +8,7 @@
 #include "ui/factory/FactoryView.h"
 #include "ui/factory/ResizableGridComponent.h"
 #include "ui/look/FlatLookAndFeel.h"
+#include "ui/notices/SaveWarningBar.h"
 #include "ui/widgets/OutlineComponent.h"
 
 /** Fills the main window: owns every panel over the controller's document, lays the panels out
@@ -33,6 +34,7 @@ public:
     ZoomControlComponent& getZoomControl() noexcept { return *zoomControl; }
     StageBrowserComponent& getStageBrowser() noexcept { return *stageBrowser; }
     OutlineComponent& getOutline() noexcept { return *outline; }
+    SaveWarningBar& getSaveWarning() noexcept { return *saveWarning; }
     Sequencer& getSequencer() noexcept { return *sequencer; }
 
     //==============================================================================
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<ZoomControlComponent> zoomControl;
     std::unique_ptr<Sequencer> sequencer;
     std::unique_ptr<FactoryView> factoryView;
+    std::unique_ptr<SaveWarningBar> saveWarning;
     std::unique_ptr<EditorCommands> commands;
     bool experimentalMenuShown = false;
 

@@ -31,7 +31,8 @@ void TorvekApplication::shutdown()
 
 void TorvekApplication::systemRequestedQuit()
 {
-    quit();
+    if (session == nullptr || session->controller.confirmQuit())
+        quit();
 }
 
 //==============================================================================

@@ -15,10 +15,12 @@ namespace
     }
 }
 
-ProjectController::ProjectController (Environment& environment)
-    : dataManager (environment), setup (environment, dataManager), exporter (environment)
+ProjectController::ProjectController (Environment& environmentToUse)
+    : environment (environmentToUse), dataManager (environment), setup (environment, dataManager),
+      exporter (environment)
 {
     setup.onChange = [this] { reloadOutputSetup(); };
+    dataManager.onSaveProblemChanged = [this] { notify (Hook::saveProblem); };
 }
 
 void ProjectController::addListener (Listener* listener)
@@ -91,6 +93,9 @@ void ProjectController::notify (Hook hook)
             break;
         case Hook::slicesEnabled:
             callInOrder (listeners, [] (Listener& listener) { listener.slicesEnabledChanged(); });
+            break;
+        case Hook::saveProblem:
+            callInOrder (listeners, [] (Listener& listener) { listener.saveProblemChanged(); });
             break;
         case Hook::none:
             break;
@@ -334,6 +339,9 @@ void ProjectController::setEnabled (const juce::ValueTree& parent, juce::int64 i
 //==============================================================================
 void ProjectController::newDocument()
 {
+    if (! letUnsavedChangesGo ("Discard Changes"))
+        return;
+
     dataManager.newDocument();
     showDocument();
     linkOutputSetup();
@@ -342,10 +350,41 @@ void ProjectController::newDocument()
 
 void ProjectController::loadDocument()
 {
+    if (! letUnsavedChangesGo ("Discard Changes"))
+        return;
+
     if (dataManager.loadDocument())
         showDocument();
 
     linkOutputSetup();
+}
+
+bool ProjectController::confirmQuit()
+{
+    return letUnsavedChangesGo ("Quit Anyway");
+}
+
+bool ProjectController::letUnsavedChangesGo (const juce::String& action)
+{
+    while (! dataManager.saveNow() && dataManager.hasUnsavedChanges())
+    {
+        const auto& problem = *dataManager.getSaveProblem();
+        const auto answer =
+            environment.askUser ("Unsaved changes",
+                                 "The newest changes could not be saved to \"" + problem.file.getFullPathName() + "\": "
+                                     + problem.reason + "\n\nSave them in another file, go on without them, or cancel?",
+                                 { "Save As...", action, "Cancel" });
+
+        if (answer == 1)
+            return true;
+
+        if (answer != 0)
+            return false;
+
+        dataManager.saveDocumentAs();
+    }
+
+    return true;
 }
 
 void ProjectController::saveDocumentAs()

@@ -33,6 +33,9 @@ public:
 
         /** The enabled flag of one or more screens or slices changed. */
         virtual void slicesEnabledChanged() {}
+
+        /** A save failed, or saves work again after failing. */
+        virtual void saveProblemChanged() {}
     };
 
     /** The buttons of the sequencer panel. */
@@ -135,15 +138,24 @@ public:
     void setScreenEnabled (juce::int64 id, bool enabled);
 
     //==============================================================================
-    /** Starts an empty document and shows it. */
+    /** Starts an empty document and shows it. When the open document's newest changes cannot be
+        saved, asks first whether to save them elsewhere, drop them or keep the document. */
     void newDocument();
 
     /** Asks for a document to open and shows it; when nothing was loaded, the open document
-        is linked again, which also takes in a setup that changed meanwhile. */
+        is linked again, which also takes in a setup that changed meanwhile. Asks first, as New
+        does, when the newest changes cannot be saved. */
     void loadDocument();
 
     /** Asks for the file that the document is written to from now on. */
     void saveDocumentAs();
+
+    /** The file that could not be saved last and the system's reason, until saves work again. */
+    const std::optional<FileLess::SaveProblem>& getSaveProblem() const noexcept { return dataManager.getSaveProblem(); }
+
+    /** Writes what is unsaved; when that fails, asks whether to save it elsewhere, quit without
+        it, or go on working. True when the program may quit. */
+    bool confirmQuit();
 
     /** Ask where to write, then write the pixel maps of the linked setup. */
     void exportInputMap();
@@ -195,7 +207,8 @@ private:
         step,
         grid,
         setup,
-        slicesEnabled
+        slicesEnabled,
+        saveProblem
     };
 
     /** The one path of every edit: begins the transaction (none for an empty name), applies the
@@ -219,6 +232,11 @@ private:
     void showLinkedSetup();
     void showDocument();
 
+    /** Saves what is unsaved before the document goes; when that fails, asks the user. True
+        when the document may go. */
+    bool letUnsavedChangesGo (const juce::String& action);
+
+    Environment& environment;
     DataManager dataManager;
     int currentSequence = 0;
     int currentStep = 0;

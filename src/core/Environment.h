@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Disk.h"
 #include "SetupSource.h"
 #include "UserFolders.h"
 
@@ -24,6 +25,9 @@ public:
 
     //==============================================================================
     virtual UserFolders getUserFolders() = 0;
+
+    /** Where files are written. Safe to use from any thread. */
+    virtual Disk& getDisk() = 0;
 
     /** Milliseconds since 1970-01-01 UTC. */
     virtual juce::int64 getMillisecondsNow() = 0;

@@ -1,6 +1,6 @@
 #include "DataManager.h"
 
-DataManager::DataManager (Environment& environmentToUse) : FileLess (environmentToUse, "3.0.0") {}
+DataManager::DataManager (Environment& environmentToUse) : FileLess (environmentToUse) {}
 
 juce::String DataManager::getDefaultSequenceName (int index)
 {

@@ -86,6 +86,8 @@ TEST (XmlWriterTest, aFailedWriteIsReportedAndCreatesNothing)
     ProgramFiles files;
     const auto missingFolder = files.programFolder().getChildFile ("missing");
 
-    EXPECT_FALSE (XmlWriter::write (juce::XmlElement ("Torvek"), missingFolder.getChildFile ("Show.xml")));
+    EXPECT_TRUE (
+        XmlWriter::write (Disk::getFileSystem(), juce::XmlElement ("Torvek"), missingFolder.getChildFile ("Show.xml"))
+            .failed());
     EXPECT_FALSE (missingFolder.exists());
 }

@@ -107,7 +107,7 @@ TEST_F (FileLessTest, versionCheckComparesEachOfTheFirstThreeNumbers)
     DataManager data { environment };
 
     for (const auto& [version, readable] : cases)
-        EXPECT_EQ (data.isReadableVersion (version), readable) << version;
+        EXPECT_EQ (DocumentReader::isReadableVersion (version), readable) << version;
 }
 
 TEST_F (FileLessTest, appWasUpdatedWhenThePreferencesNameAnotherVersion)

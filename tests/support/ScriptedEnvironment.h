@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedDisk.h"
 #include "TemporaryHome.h"
 #include "core/Environment.h"
 
@@ -39,6 +40,7 @@ public:
 
     //==============================================================================
     UserFolders getUserFolders() override { return folders; }
+    Disk& getDisk() override { return disk; }
     juce::int64 getMillisecondsNow() override { return now; }
     juce::Point<float> getMousePosition() override { return mousePosition; }
     bool isSpaceBarDown() override { return spaceBarDown; }
@@ -88,6 +90,7 @@ public:
 
     //==============================================================================
     UserFolders folders;
+    ScriptedDisk disk;
     juce::int64 now = 1600000000000;
     juce::Point<float> mousePosition;
     bool spaceBarDown = false;

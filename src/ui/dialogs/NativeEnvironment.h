@@ -13,6 +13,7 @@ public:
     NativeEnvironment();
 
     UserFolders getUserFolders() override { return folders; }
+    Disk& getDisk() override { return Disk::getFileSystem(); }
     juce::int64 getMillisecondsNow() override;
     juce::Point<float> getMousePosition() override;
     bool isSpaceBarDown() override;
