@@ -46,17 +46,18 @@ TEST (FileLessStartUpTest, lastUsedDocumentIsLoadedOnlyWhenReadableAndNeverOverw
         std::optional<juce::String> content; // nothing: the file is missing
         bool loads;
         bool staysDocumentFile;
+        bool named; // in a message before the empty document appears
     };
 
     const Case cases[] = {
-        { "missing", std::nullopt, false, false },
-        { "not XML", "this is <not xml", false, false },
-        { "root in other case", "<torvek version=\"3.2.3\"><sequences/></torvek>", false, false },
-        { "too old", ProgramFiles::documentText ("2.9.9"), false, false },
-        { "without version", ProgramFiles::documentText ({}), false, false },
-        { "empty file", juce::String(), false, true },
-        { "oldest readable", ProgramFiles::documentText ("3.0.0"), true, true },
-        { "newer", ProgramFiles::documentText ("4.0.0"), true, true },
+        { "missing", std::nullopt, false, false, false },
+        { "not XML", "this is <not xml", false, false, true },
+        { "root in other case", "<torvek version=\"3.2.3\"><sequences/></torvek>", false, false, true },
+        { "too old", ProgramFiles::documentText ("2.9.9"), false, false, true },
+        { "without version", ProgramFiles::documentText ({}), false, false, true },
+        { "empty file", juce::String(), false, true, false },
+        { "oldest readable", ProgramFiles::documentText ("3.0.0"), true, true, false },
+        { "newer", ProgramFiles::documentText ("4.0.0"), true, true, false },
     };
 
     for (const auto& c : cases)
@@ -80,6 +81,13 @@ TEST (FileLessStartUpTest, lastUsedDocumentIsLoadedOnlyWhenReadableAndNeverOverw
                        c.loads ? "Kick" : "");
             EXPECT_EQ (data.getDocument()[IDs::version].toString(), "3.2.3");
             EXPECT_EQ (home.lastUsedPath(), data.getDocumentFile().getFullPathName());
+
+            ASSERT_EQ (environment.questions.size(), c.named ? 1u : 0u);
+
+            if (c.named)
+            {
+                EXPECT_TRUE (environment.questions[0].message.contains (show.getFullPathName()));
+            }
 
             data.scheduleSave(); // as the first edit does
             data.timerCallback();
