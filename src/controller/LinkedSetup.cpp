@@ -27,11 +27,18 @@ bool LinkedSetup::link()
         if (source == SetupSource::none)
             return false;
 
-        setupLink.fill (screensNode, source);
+        // Another link may have happened while the user was asked: never two setups in one node.
+        if (! SetupLink::isLinked (screensNode))
+            setupLink.fill (screensNode, source);
     }
 
     watcher.watch (SetupLink::getLinkedFile (screensNode));
     return true;
+}
+
+bool LinkedSetup::isLinked() const
+{
+    return SetupLink::isLinked (getScreensNode());
 }
 
 bool LinkedSetup::reload()

@@ -23,6 +23,9 @@ public:
         changing nothing, otherwise. */
     bool reload();
 
+    /** Whether the document's screens node holds screens. */
+    bool isLinked() const;
+
     /** Called once for each tick of the watcher in which a watched file changed. */
     std::function<void()> onChange;
 

@@ -406,18 +406,27 @@ void ProjectController::exportOutputMaps()
 //==============================================================================
 void ProjectController::linkOutputSetup()
 {
-    if (! setup.link())
-        return;
-
-    tellActivity ([this] (ActivityListener& listener) { listener.setupRead (getScreens(), getCompositionSize()); });
-    showLinkedSetup();
+    if (linkSetup())
+        showLinkedSetup (0, 0);
 }
 
-void ProjectController::showLinkedSetup()
+bool ProjectController::linkSetup()
 {
-    currentSequence = 0;
-    currentStep = 0;
-    setCurrentStepSlices (getStepSlices (0, 0));
+    // The question for the source may take a while; the watcher's reloads wait for its answer.
+    const juce::ScopedValueSetter<bool> busyLinking (linking, true);
+
+    if (! setup.link())
+        return false;
+
+    tellActivity ([this] (ActivityListener& listener) { listener.setupRead (getScreens(), getCompositionSize()); });
+    return true;
+}
+
+void ProjectController::showLinkedSetup (int sequence, int step)
+{
+    currentSequence = sequence;
+    currentStep = step;
+    setCurrentStepSlices (getStepSlices (sequence, step));
     factory.clearBorders();
     factory.refreshFactoryGrid();
     notify (Hook::setup);
@@ -436,11 +445,16 @@ void ProjectController::showDocument()
 
 void ProjectController::reloadOutputSetup()
 {
-    if (! setup.reload())
+    if (linking || ! setup.reload())
         return;
 
-    // With no screens left the node is unlinked, and linking starts over.
-    linkOutputSetup();
+    // The user goes on where they were: the host saving its setup is no reason to leave the
+    // step being edited. With no screens left the node is unlinked, and linking starts over.
+    const auto stillLinked = setup.isLinked();
+
+    if (linkSetup())
+        showLinkedSetup (stillLinked ? currentSequence : 0, stillLinked ? currentStep : 0);
+
     tellActivity ([] (ActivityListener& listener) { listener.setupFollowed(); });
 }
 

@@ -169,8 +169,8 @@ public:
     */
     void linkOutputSetup();
 
-    /** Takes the host's current setup into the document when it is the linked one, then links
-        again. Run by the setup watcher. */
+    /** Takes the host's current setup into the document when it is the linked one, keeping the
+        current sequence and step. Run by the setup watcher; it waits while linking asks the user. */
     void reloadOutputSetup();
 
     /** The document's screens with all their slices, in setup order. The list stays valid
@@ -229,7 +229,8 @@ private:
     void moveToStep (int index);
     int stepCount() const;
     void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
-    void showLinkedSetup();
+    bool linkSetup();
+    void showLinkedSetup (int sequence, int step);
     void showDocument();
 
     /** Saves what is unsaved before the document goes; when that fails, asks the user. True
@@ -240,6 +241,7 @@ private:
     DataManager dataManager;
     int currentSequence = 0;
     int currentStep = 0;
+    bool linking = false;
     juce::Array<Listener*> listeners;
     juce::Array<ActivityListener*> activityListeners;
     juce::UndoManager undoManager;

@@ -233,6 +233,52 @@ TEST_F (SetupLinkingTest, aLinkedDocumentFollowsTheHostOnlyOnceItsSetupChanges)
     EXPECT_TRUE (view.log.isEmpty()) << "one change, one reload";
 }
 
+TEST_F (SetupLinkingTest, followingTheHostKeepsTheSequenceAndStepBeingEdited)
+{
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11, 12 } } }));
+    link ({ preferences });
+    controller.selectSequence (3);
+    controller.selectStep (5);
+    controller.setCurrentStepSlices ({ 12 });
+
+    rewrite (preferences, setup ({ { 1, { 11, 12, 13 } } }));
+    tick();
+
+    EXPECT_EQ (controller.getSliceCount(), 3);
+    EXPECT_EQ (controller.getCurrentSequence(), 3);
+    EXPECT_EQ (controller.getCurrentStep(), 5);
+    EXPECT_EQ (controller.getStepSlices (3, 5), SliceIds ({ 12 }));
+
+    // The next click lands where the user was working, not in the first step.
+    controller.setCurrentStepSlices ({ 12, 13 });
+    EXPECT_EQ (controller.getStepSlices (3, 5), SliceIds ({ 12, 13 }));
+    EXPECT_TRUE (controller.getStepSlices (0, 0).isEmpty());
+}
+
+TEST_F (SetupLinkingTest, aChangeOfTheHostWhileTheUserChoosesAVersionNeitherLinksTwiceNorInterrupts)
+{
+    // Both versions installed: linking asks. A document whose setup had no screens is unlinked
+    // but still names its file, which the host rewrites while the question is open.
+    const auto preferences7 = HostFiles::writePreferences (7, setup ({}));
+    HostFiles::writePreferences (6, setup ({ { 6, { 61 } } }));
+    getScreensNode (controller).setProperty (IDs::assFile, preferences7.getFullPathName(), nullptr);
+    HostFiles::setTime (preferences7, 0);
+    controller.getSetupWatcher().watch (preferences7);
+
+    project.environment.setupSources = { SetupSource::hostVersion7 };
+    project.environment.onAskSetupSource = [&]
+    {
+        rewrite (preferences7, setup ({ { 7, { 71, 72 } } }));
+        tick();
+    };
+
+    controller.linkOutputSetup();
+
+    EXPECT_EQ (screenIds (controller), Ids ({ 7 })) << "one copy of the setup";
+    EXPECT_EQ (controller.getSliceCount(), 2);
+    EXPECT_EQ (project.environment.setupSourceOffers.size(), 1u);
+}
+
 TEST_F (SetupLinkingTest, reloadKeepsScreensSwitchedOffInTheEditorAndThoseTheHostHidesOff)
 {
     const auto preferences =

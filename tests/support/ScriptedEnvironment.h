@@ -68,6 +68,10 @@ public:
     SetupSource askSetupSource (bool offerStageShow) override
     {
         setupSourceOffers.push_back (offerStageShow);
+
+        if (onAskSetupSource != nullptr)
+            onAskSetupSource();
+
         return takeNext (setupSources, SetupSource::none);
     }
 
@@ -104,6 +108,9 @@ public:
 
     std::deque<SetupSource> setupSources;
     std::vector<bool> setupSourceOffers;
+
+    /** Called while the question is open, as things happening behind a dialog. */
+    std::function<void()> onAskSetupSource;
 
     /** Files given to the choosers in turn; nothing (as if cancelled) when none is left. */
     std::deque<std::optional<juce::File>> chosenFiles;

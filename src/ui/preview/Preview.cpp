@@ -33,6 +33,12 @@ void Preview::resized()
 //==============================================================================
 void Preview::setupChanged()
 {
+    // The pressed button must see its gesture through: the new setup shows once it is let go.
+    rebuildPending = isPressed();
+
+    if (rebuildPending)
+        return;
+
     removeButtons();
 
     for (const auto& screen : controller.getScreens())
@@ -114,6 +120,25 @@ void Preview::toggle (SliceIds& ids, juce::int64 id)
         ids.add (id);
 }
 
+bool Preview::isPressed() const
+{
+    return std::any_of (buttons.begin(), buttons.end(),
+                        [] (const SliceButton* button) { return button->isMouseButtonDown(); });
+}
+
+void Preview::buttonStateChanged (juce::Button*)
+{
+    // Looked at again once the release has been handled in full, click included.
+    if (rebuildPending)
+        triggerAsyncUpdate();
+}
+
+void Preview::handleAsyncUpdate()
+{
+    if (rebuildPending && ! isPressed())
+        setupChanged();
+}
+
 void Preview::buttonClicked (juce::Button* clicked)
 {
     auto* sliceButton = dynamic_cast<SliceButton*> (clicked);
@@ -121,11 +146,25 @@ void Preview::buttonClicked (juce::Button* clicked)
     if (sliceButton == nullptr)
         return;
 
+    // The lit slices a click can switch, in setup order, then the slices of the step it
+    // cannot: ghosts, and slices the setup does not hold.
     SliceIds ids;
+    std::unordered_set<juce::int64> switchable;
 
     for (auto* button : buttons)
-        if (button->getToggleState() && ! button->isGhost())
+    {
+        if (button->isGhost())
+            continue;
+
+        switchable.insert (button->getUniqueId());
+
+        if (button->getToggleState())
             ids.add (button->getUniqueId());
+    }
+
+    for (auto id : getCurrentStepSlices())
+        if (switchable.count (id) == 0)
+            ids.add (id);
 
     // Telling the views may change the buttons; the slice is kept before that.
     const auto slice = sliceButton->getSlice();

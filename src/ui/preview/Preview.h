@@ -21,6 +21,7 @@
 */
 class Preview : public juce::Component,
                 public juce::Button::Listener,
+                private juce::AsyncUpdater,
                 public ProjectController::Listener,
                 public ZoomportComponent::MouseActionFollower
 {
@@ -44,6 +45,7 @@ public:
     void resized() override;
 
     void buttonClicked (juce::Button*) override;
+    void buttonStateChanged (juce::Button*) override;
 
     void stepChanged() override;
     void setupChanged() override;
@@ -53,6 +55,8 @@ public:
 
 private:
     void removeButtons();
+    bool isPressed() const;
+    void handleAsyncUpdate() override;
     SliceIds getCurrentStepSlices() const;
     juce::Array<SliceButton*> getButtonsTouching (juce::Rectangle<float> area) const;
     void switchGhosts (const juce::Array<SliceButton*>& touched);
@@ -63,6 +67,7 @@ private:
     std::unordered_map<juce::int64, std::vector<SliceButton*>> buttonsById;
     bool showCentres = false;
     bool ghostsBeingSwitched = false;
+    bool rebuildPending = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Preview)
 };

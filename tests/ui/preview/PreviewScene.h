@@ -70,6 +70,10 @@ public:
         juce::ModifierKeys::currentModifiers = {};
     }
 
+    /** A press that is not let go yet, and its release. */
+    void press (Point at) { send (at, false), send (at, true); }
+    void release (Point at) { send (at, false); }
+
     /** Moves the pointer without pressing. */
     void hover (Point at) { send (at, false); }
 

@@ -135,7 +135,9 @@ TEST_F (PreviewTest, clicksAndDragsSwitchTheSlicesTheyReachAndStoreTheStepInSetu
         { "the same, released over a slice", {}, { inA, inA + Point (10, 0), inB, inC, inB }, { 1, 3 } },
         { "each is inverted from its own state", { 2 }, { inA, inA + Point (10, 0), inB, inC }, { 1, 3 } },
         { "a drag that leaves the pressed slice at once keeps it", {}, { inA, inB, inC }, { 2, 3 } },
-        { "a ghost in the step drops out at the next click", { 4, 3 }, { inA }, { 1, 3 } },
+        { "a ghost in the step stays in it", { 4, 3 }, { inA }, { 1, 3, 4 } },
+        { "so does a slice the setup does not hold", { 99, 3 }, { inA }, { 1, 3, 99 } },
+        { "and one of a hidden screen", { 6 }, { inA }, { 1, 6 } },
         { "a drag does not switch a ghost", {}, { inA, inD }, { 1 } },
     };
 
@@ -146,8 +148,28 @@ TEST_F (PreviewTest, clicksAndDragsSwitchTheSlicesTheyReachAndStoreTheStepInSetu
 
         scene.gesture (c.path);
         EXPECT_EQ (scene.currentStep(), c.after);
-        EXPECT_EQ (scene.litButtons(), c.after) << "the buttons show the stored step";
+        EXPECT_EQ (scene.litButtons(),
+                   scene.buttonsWhere ([&] (auto& b) { return c.after.contains (b.getUniqueId()); }))
+            << "the buttons show the stored step";
     }
+}
+
+TEST_F (PreviewTest, aClickWhosePressOutlivesAChangeOfTheSetupStillReachesTheDocument)
+{
+    scene.press (inA);
+    ASSERT_EQ (preview.getButtons().size(), 6);
+
+    // The host changes its setup while the button is held: a slice more.
+    auto screens = controller.getDataManager().getOrCreateChild (IDs::screens);
+    screens.getChild (0).appendChild (rectangle (7, "G", { 800, 100, 50, 50 }).toValueTree(), nullptr);
+    preview.setupChanged();
+    scene.release (inA);
+
+    EXPECT_EQ (scene.currentStep(), SliceIds ({ 1 }));
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (preview.getButtons().size(), 7) << "the new setup shows once the button is let go";
+    EXPECT_EQ (scene.litButtons(), SliceIds ({ 1 }));
 }
 
 TEST_F (PreviewTest, pressesOnAGhostOrBetweenSlicesChangeNothing)
