@@ -44,7 +44,7 @@ static void export_input_map (benchmark::State& state)
     for (auto _ : state)
     {
         const auto image = PixelMapExport::drawInputMap (screens, largeComposition, {});
-        benchmark::DoNotOptimize (PixelMapExport::writePng (image, file));
+        benchmark::DoNotOptimize (PixelMapExport::writePng (Disk::getFileSystem(), image, file));
     }
 
     state.counters["slices"] = numSlices;
@@ -58,7 +58,7 @@ static void export_png_encode_only (benchmark::State& state)
     const auto file = home.getFolder().getChildFile ("map.png");
 
     for (auto _ : state)
-        benchmark::DoNotOptimize (PixelMapExport::writePng (image, file));
+        benchmark::DoNotOptimize (PixelMapExport::writePng (Disk::getFileSystem(), image, file));
 }
 
 BENCHMARK (export_input_map)->Unit (benchmark::kMillisecond)->Repetitions (3)->ReportAggregatesOnly (true);

@@ -7,11 +7,15 @@ namespace
 {
     constexpr auto chooserTitle = "Export Pixelmap as...";
     constexpr auto pngExtension = ".png";
-    constexpr int writeBufferSize = 16384;
 
     // Output map names: a fallback for a screen without a name, and the longest name kept.
     constexpr auto unnamedScreen = "Screen";
     constexpr int longestName = 128;
+
+    juce::String describeSize (int width, int height)
+    {
+        return juce::String (width) + " x " + juce::String (height) + " pixels";
+    }
 
     bool isDrawable (int width, int height)
     {
@@ -97,7 +101,11 @@ void PixelMapExport::exportInputMap (const juce::String& setupName, const juce::
     const auto image = drawInputMap (screens, compositionSize, getLogoFolder());
 
     if (! image.isValid())
+    {
+        tellWhyNot ("The composition is " + describeSize (compositionSize.width, compositionSize.height)
+                    + ", and a pixel map can only be 1 to " + juce::String (largestSide) + " pixels wide and high.");
         return;
+    }
 
     const auto start = getChild (getStartFolder(), setupName + pngExtension);
     const auto chosen = environment.chooseFileToSave (chooserTitle, start, "*.png");
@@ -107,7 +115,9 @@ void PixelMapExport::exportInputMap (const juce::String& setupName, const juce::
 
     const auto file = withPngExtension (*chosen);
     lastExportFolder = file.getParentDirectory();
-    writePng (image, file);
+
+    if (const auto written = writePng (environment.getDisk(), image, file); written.failed())
+        tellWhyNot (file.getFileName() + " could not be written: " + written.getErrorMessage());
 }
 
 void PixelMapExport::exportOutputMaps (const juce::Array<Screen>& screens)
@@ -119,6 +129,7 @@ void PixelMapExport::exportOutputMaps (const juce::Array<Screen>& screens)
 
     lastExportFolder = *folder;
     const auto exportedSlices = Screen::getEnabledSlices (screens);
+    juce::StringArray problems;
 
     for (const auto& screen : screens)
     {
@@ -126,10 +137,23 @@ void PixelMapExport::exportOutputMaps (const juce::Array<Screen>& screens)
             continue;
 
         const auto image = drawOutputMap (screen, exportedSlices, getLogoFolder());
+        const auto file = getOutputMapFile (*folder, screen.name);
 
-        if (image.isValid())
-            writePng (image, getOutputMapFile (*folder, screen.name));
+        if (! image.isValid())
+            problems.add ("\"" + screen.name + "\" has an output of "
+                          + describeSize (screen.outputRes.width, screen.outputRes.height) + ".");
+        else if (const auto written = writePng (environment.getDisk(), image, file); written.failed())
+            problems.add (file.getFileName() + " could not be written: " + written.getErrorMessage());
     }
+
+    if (! problems.isEmpty())
+        tellWhyNot ("Some maps were not made. A pixel map can only be 1 to " + juce::String (largestSide)
+                    + " pixels wide and high.\n\n" + problems.joinIntoString ("\n"));
+}
+
+void PixelMapExport::tellWhyNot (const juce::String& reason)
+{
+    environment.askUser ("Can't export the pixel map", reason, { "Ok" });
 }
 
 //==============================================================================
@@ -177,29 +201,17 @@ juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Arr
     return image;
 }
 
-bool PixelMapExport::writePng (const juce::Image& image, const juce::File& file)
+juce::Result PixelMapExport::writePng (Disk& disk, const juce::Image& image, const juce::File& file)
 {
-    // The stream would append to an existing file.
-    if (file.isDirectory() || ! file.deleteFile())
-        return false;
+    if (file.isDirectory())
+        return juce::Result::fail ("a folder of that name is in the way");
 
-    bool written = false;
+    juce::MemoryOutputStream png;
 
-    {
-        juce::FileOutputStream stream (file, writeBufferSize);
-        written = stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+    if (! juce::PNGImageFormat().writeImageToStream (image, png))
+        return juce::Result::fail ("the image could not be encoded");
 
-        if (written)
-        {
-            stream.flush();
-            written = stream.getStatus().wasOk();
-        }
-    }
-
-    if (! written)
-        file.deleteFile();
-
-    return written;
+    return AtomicFile::replace (disk, file, png.getData(), png.getDataSize(), AtomicFile::Durability::waitForDisk);
 }
 
 juce::File PixelMapExport::getOutputMapFile (const juce::File& folder, const juce::String& screenName)

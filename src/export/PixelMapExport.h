@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AtomicFile.h"
 #include "core/CompositionSize.h"
 #include "core/Environment.h"
 #include "setup/Screen.h"
@@ -17,11 +18,13 @@ public:
     /** Asks through the environment, and finds the user's folders there. */
     explicit PixelMapExport (Environment& environment);
 
-    /** Asks where to write, then writes the input map. */
+    /** Asks where to write, then writes the input map. Says why when there is none to write or
+        it cannot be written. */
     void exportInputMap (const juce::String& setupName, const juce::Array<Screen>& screens,
                          CompositionSize compositionSize);
 
-    /** Asks for a folder, then writes an output map per enabled screen into it. */
+    /** Asks for a folder, then writes an output map per enabled screen into it. Says which
+        could not be made, and why. */
     void exportOutputMaps (const juce::Array<Screen>& screens);
 
     /** The folder the next chooser starts at: the one chosen last, the desktop at first. */
@@ -39,9 +42,9 @@ public:
     static juce::Image drawOutputMap (const Screen& screen, const juce::Array<Slice>& exportedSlices,
                                       const juce::File& logoFolder);
 
-    /** Replaces the file with the image as PNG. Returns false, leaving no partial file, when
-        it cannot be written. */
-    static bool writePng (const juce::Image& image, const juce::File& file);
+    /** Replaces the file with the image as PNG, whole or not at all; the reason when it could
+        not. */
+    static juce::Result writePng (Disk& disk, const juce::Image& image, const juce::File& file);
 
     /** The output map file of a screen in the folder: the screen's name with ".png", made a
         legal file name of the folder itself (unchanged when it already is one). */
@@ -52,6 +55,7 @@ public:
 
 private:
     juce::File getLogoFolder() const;
+    void tellWhyNot (const juce::String& reason);
 
     Environment& environment;
     juce::File lastExportFolder; // shared by both exports, for this run only

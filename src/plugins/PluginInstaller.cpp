@@ -52,16 +52,14 @@ juce::StringArray PluginInstaller::getPluginNames (int hostVersion)
     return hostVersion == 6 ? toStringArray (PluginNames::version6) : toStringArray (PluginNames::version7);
 }
 
-void PluginInstaller::installPlugins (bool appWasUpdated)
+bool PluginInstaller::installPlugins (bool appWasUpdated)
 {
     if (appWasUpdated)
-    {
-        updatePlugins();
-        return;
-    }
+        return updatePlugins();
 
     installMissing (7);
     installMissing (6);
+    return true;
 }
 
 juce::File PluginInstaller::findPluginFolder (int hostVersion) const
@@ -94,7 +92,7 @@ void PluginInstaller::installMissing (int hostVersion)
         extractPlugins (hostVersion, pluginFolder, false);
 }
 
-void PluginInstaller::updatePlugins()
+bool PluginInstaller::updatePlugins()
 {
     for (const auto hostVersion : { 7, 6 })
     {
@@ -112,17 +110,30 @@ void PluginInstaller::updatePlugins()
         for (const auto& name : names)
             fileNames.add (name + ".dll");
 
-        deletePluginFiles (pluginFolder, fileNames);
+        if (! deletePluginFiles (pluginFolder, fileNames))
+            return false;
+
         extractPlugins (hostVersion, pluginFolder, true);
     }
+
+    return true;
 }
 
-void PluginInstaller::deletePluginFiles (const juce::File& folder, const juce::StringArray& fileNames)
+bool PluginInstaller::deletePluginFiles (const juce::File& folder, const juce::StringArray& fileNames)
 {
     while (! deleteExistingFiles (folder, fileNames))
-        environment.askUser ("Can't update plugins",
-                             "This usually happens when Resolume is running, so please close Resolume and hit OK",
-                             { "OK" });
+    {
+        const auto answer =
+            environment.askUser ("Can't update plugins",
+                                 "This usually happens when Resolume is running, so please close Resolume and hit OK",
+                                 { "OK", "Start Without Updating" });
+
+        // Any other answer than OK gives up for now; the next start tries again.
+        if (answer != 0)
+            return false;
+    }
+
+    return true;
 }
 
 bool PluginInstaller::deleteExistingFiles (const juce::File& folder, const juce::StringArray& fileNames)

@@ -36,8 +36,9 @@ public:
     static juce::StringArray getPluginNames (int hostVersion);
 
     /** Replaces the plugins after an update of the program, otherwise installs missing ones.
-        May wait for the user to close the host. */
-    void installPlugins (bool appWasUpdated);
+        May wait for the user to close the host; false when the user chose to start without
+        the update. */
+    bool installPlugins (bool appWasUpdated);
 
     /** Unpacks the version's plugins, without overwriting, when any of them is missing from
         its plugin folder. Only the base names of the files there count.
@@ -45,13 +46,14 @@ public:
     void installMissing (int hostVersion);
 
     /** Deletes every plugin the program carries from the plugin folders and unpacks each
-        version's anew, for version 7 first, then 6. */
-    void updatePlugins();
+        version's anew, for version 7 first, then 6. False when the user gave up. */
+    bool updatePlugins();
 
     /** Deletes those of the files that exist, asking the user to close the host and trying
-        again for as long as any of them cannot be deleted.
+        again for as long as any of them cannot be deleted; false, leaving the rest, when the
+        user chose to start without updating.
     */
-    void deletePluginFiles (const juce::File& folder, const juce::StringArray& fileNames);
+    bool deletePluginFiles (const juce::File& folder, const juce::StringArray& fileNames);
 
     /** Unpacks the archive of host version 6 or 7 into the folder, creating it when missing.
         Stops at the first entry that cannot be written.

@@ -262,3 +262,27 @@ TEST_F (FileLessTest, shutDownWritesASaveThatIsStillPending)
     EXPECT_TRUE (chosen.loadFileAsString().contains ("Last second"));
     EXPECT_EQ (lastUsedPath(), chosen.getFullPathName());
 }
+
+TEST_F (FileLessTest, anUpdateOfThePluginsThatWasPutOffCountsAsAnUpdateUntilItIsDone)
+{
+    const auto startAndMark = [] (std::optional<bool> pending)
+    {
+        ScriptedEnvironment environment;
+        DataManager data { environment };
+        const auto updated = data.getAppWasUpdated();
+
+        if (pending.has_value())
+        {
+            data.getPreferences().setPluginUpdatePending (*pending);
+            data.writePreferences();
+        }
+
+        return updated;
+    };
+
+    EXPECT_TRUE (startAndMark (true)) << "the first start of this version";
+    EXPECT_TRUE (startAndMark (std::nullopt)) << "the update was put off";
+    EXPECT_TRUE (startAndMark (false)) << "still, until it is done";
+    EXPECT_FALSE (startAndMark (std::nullopt));
+    EXPECT_FALSE (preferencesFile().loadFileAsString().contains ("pluginupdate"));
+}

@@ -181,7 +181,8 @@ TEST (PixelMapExportTest, cancelledOrImpossibleExportsWriteNothing)
         EXPECT_FALSE (getDesktop().exists());
     }
 
-    // A composition of no size, or larger than a map can be, is not drawn and asks for nothing.
+    // A composition of no size, or larger than a map can be, is not drawn, asks for no file
+    // and says why.
     for (auto size : { CompositionSize { 0, 0 }, CompositionSize { -1, 100 },
                        CompositionSize { PixelMapExport::largestSide + 1, 100 } })
     {
@@ -189,7 +190,30 @@ TEST (PixelMapExportTest, cancelledOrImpossibleExportsWriteNothing)
         run.exporter.exportInputMap ("Setup", screens, size);
 
         EXPECT_TRUE (run.requests.empty()) << size.width << " x " << size.height;
+        ASSERT_EQ (run.environment.questions.size(), 1u);
+        EXPECT_TRUE (run.environment.questions[0].message.contains (juce::String (size.width) + " x "
+                                                                    + juce::String (size.height)));
     }
+}
+
+TEST (PixelMapExportTest, mapsThatCannotBeMadeOrWrittenAreNamedWithTheReason)
+{
+    const auto folder = makeFolder ("outputs");
+    ScriptedExport run ({ folder, folder.getChildFile ("input.png") });
+    run.environment.disk.setReadOnly (folder, true);
+
+    run.exporter.exportOutputMaps (
+        { screen ("Unsized", { slice (1, place (0)) }), screen ("Main", { slice (2, place (1)) }, outputSize) });
+
+    ASSERT_EQ (run.environment.questions.size(), 1u);
+    const auto& message = run.environment.questions[0].message;
+    EXPECT_TRUE (message.contains ("\"Unsized\" has an output of 0 x 0 pixels"));
+    EXPECT_TRUE (message.contains ("Main.png could not be written: Read-only file system"));
+
+    run.exporter.exportInputMap ("Setup", { screen ("Main", { slice (2, place (1)) }) }, composition);
+    ASSERT_EQ (run.environment.questions.size(), 2u);
+    EXPECT_TRUE (run.environment.questions[1].message.contains ("input.png could not be written"));
+    EXPECT_EQ (listFileNames (folder), juce::StringArray());
 }
 
 TEST (PixelMapExportTest, outputMapsGoToTheChosenFolderOnePerDrawableScreen)
@@ -285,14 +309,25 @@ TEST (PixelMapExportTest, failedWriteLeavesNothingBehind)
     const auto folder = makeFolder ("outputs");
     const auto image = blankImage (10, 10);
 
+    auto& disk = Disk::getFileSystem();
+
     const auto inMissingFolder = folder.getChildFile ("missing/map.png");
-    EXPECT_FALSE (PixelMapExport::writePng (image, inMissingFolder));
+    EXPECT_TRUE (PixelMapExport::writePng (disk, image, inMissingFolder).failed());
     EXPECT_FALSE (inMissingFolder.exists());
 
     const auto aFolder = folder.getChildFile ("map.png");
     aFolder.getChildFile ("kept.txt").create();
-    EXPECT_FALSE (PixelMapExport::writePng (image, aFolder));
+    EXPECT_TRUE (PixelMapExport::writePng (disk, image, aFolder).failed());
     EXPECT_TRUE (aFolder.getChildFile ("kept.txt").existsAsFile());
 
-    EXPECT_TRUE (PixelMapExport::writePng (image, folder.getChildFile ("fine.png")));
+    // A full disk leaves the old map as it was.
+    const auto old = folder.getChildFile ("fine.png");
+    old.replaceWithText ("the old map");
+    ScriptedDisk fullDisk;
+    fullDisk.setFreeBytes (10);
+    EXPECT_TRUE (PixelMapExport::writePng (fullDisk, image, old).failed());
+    EXPECT_EQ (old.loadFileAsString(), "the old map");
+
+    EXPECT_TRUE (PixelMapExport::writePng (disk, image, old).wasOk());
+    EXPECT_TRUE (juce::ImageFileFormat::loadFrom (old).isValid());
 }

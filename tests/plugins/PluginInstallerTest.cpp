@@ -168,7 +168,7 @@ TEST_F (PluginInstallerTest, anUpdateAsksToCloseTheHostUntilItsPluginsCanBeDelet
     environment.answers = { 0, 0 };
     environment.onAsk = [&] (const ScriptedEnvironment::Question&) { host.running = environment.questions.size() < 2; };
 
-    updater.updatePlugins();
+    EXPECT_TRUE (updater.updatePlugins());
 
     ASSERT_EQ (environment.questions.size(), 2u);
 
@@ -176,11 +176,25 @@ TEST_F (PluginInstallerTest, anUpdateAsksToCloseTheHostUntilItsPluginsCanBeDelet
     {
         EXPECT_EQ (shown.title, "Can't update plugins");
         EXPECT_EQ (shown.message, "This usually happens when Resolume is running, so please close Resolume and hit OK");
-        EXPECT_EQ (shown.buttons, juce::StringArray ("OK"));
+        EXPECT_EQ (shown.buttons, juce::StringArray ({ "OK", "Start Without Updating" }));
     }
 
     for (const auto& file : version7Files)
         EXPECT_NE (read (7, file), "old") << file;
+}
+
+TEST_F (PluginInstallerTest, theUserMayStartWithoutUpdating)
+{
+    writeAll (7, version7Files, "old");
+    RunningHost host;
+    PluginInstaller updater (environment, host);
+    environment.answers = { 1 };
+
+    EXPECT_FALSE (updater.installPlugins (true));
+    EXPECT_EQ (environment.questions.size(), 1u) << "asked once, then given up";
+
+    for (const auto& file : version7Files)
+        EXPECT_EQ (read (7, file), "old") << "left as they were: " << file;
 }
 
 TEST_F (PluginInstallerTest, unpackingStopsAtTheFirstEntryThatCannotBeWritten)
