@@ -10,7 +10,7 @@ BUILD_PACKAGES=(
 
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils libxml2-utils
+    xvfb xauth xdotool x11-utils libxml2-utils imagemagick
     clang libclang-rt-14-dev
     python3
 )
