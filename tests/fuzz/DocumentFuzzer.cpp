@@ -33,14 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     controller.getEnabledSlices();
 
     // Written and read again, the document is what it was.
-    auto& data = controller.getDataManager();
+    auto& dataManager = controller.getDataManager();
 
-    if (! data.saveNow())
+    if (! dataManager.saveNow())
         std::abort();
 
-    const auto copy = DocumentReader::read (data.getDocumentFile());
+    const auto copy = DocumentReader::read (dataManager.getDocumentFile());
 
-    if (copy.problem != DocumentReader::Problem::none || ! copy.document.isEquivalentTo (data.getDocument()))
+    if (copy.problem != DocumentReader::Problem::none || ! copy.document.isEquivalentTo (dataManager.getDocument()))
         std::abort();
 
     return 0;
