@@ -37,7 +37,7 @@ void TorvekApplication::systemRequestedQuit()
 
 //==============================================================================
 TorvekApplication::MainWindow::MainWindow (const juce::String& title, ProjectController& controller,
-                                           Environment& environment)
+                                           Environment& environmentToUse)
     : DocumentWindow (title, Palette::slateDark, DocumentWindow::allButtons, true)
 {
     setUsingNativeTitleBar (true);
