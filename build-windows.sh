@@ -27,6 +27,8 @@ case "${1:-}" in
 esac
 
 dir=build-windows
+# Compiler caches hit across clones in other folders (CI works in fresh ones).
+export CCACHE_BASEDIR="$PWD"
 packages=("${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}")
 [ "$test" = yes ] && packages+=("${WINDOWS_TEST_PACKAGES[@]}")
 install_packages "${packages[@]}"
