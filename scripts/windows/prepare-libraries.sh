@@ -68,7 +68,8 @@ download_source()
         rm -rf "$downloads" && mkdir -p "$downloads"
         if (cd "$downloads" && apt-get "${apt_options[@]}" -qq source --download-only "$package=$version" >&2 2>/dev/null); then
             log "Unpacking $package $version"
-            dpkg-source -x "$downloads"/*.dsc "$folder" >/dev/null 2>&1
+            dpkg-source -x "$downloads"/*.dsc "$folder" >"$downloads.log" 2>&1 \
+                || { cat "$downloads.log" >&2; log "Cannot unpack $package $version"; exit 1; }
             echo "$package $version" >>"$work/VERSIONS"
             return 0
         fi
