@@ -38,7 +38,13 @@ prefix=$(scripts/windows/prepare-libraries.sh "$dir/libraries")
 # Debian's framework package: its CMake files are hidden from a cross build's package search.
 juce_dir=$(dirname "$(dpkg -L juce-modules-source | grep -m 1 '/JUCEConfig\.cmake$')")
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Libraries found in another prefix stay in CMake's cache: a new prefix starts it afresh.
+fresh=()
+if [ -f "$dir/CMakeCache.txt" ] && [ "$(sed -n 's/^TORVEK_MINGW_PREFIX:[A-Z]*=//p' "$dir/CMakeCache.txt")" != "$prefix" ]; then
+    fresh=(--fresh)
+fi
+
+cmake "${fresh[@]}" -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DTORVEK_MINGW_PREFIX="$prefix" \
     -DJUCE_DIR="$juce_dir" \

@@ -46,13 +46,15 @@ make_pristine()
     wine_in "$partial" wine reg add "$aedebug" /v Auto /t REG_SZ /d 1 /f
     wine_in "$partial" wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
 
-    find "$cache" -maxdepth 1 -name 'wine-prefix-*' ! -name "$(basename "$partial")" -exec rm -rf {} +
+    # Other clones may still use prefixes of other versions: those unused for two weeks go.
+    find "$cache" -maxdepth 1 -name 'wine-prefix-*' ! -name "$(basename "$partial")" -mtime +14 -exec rm -rf {} +
     mv "$partial" "$pristine"
 }
 
 rm -rf "$folder"
 mkdir -p "$folder/home"
 [ -d "$pristine" ] || make_pristine
+touch "$pristine"
 cp -a "$pristine" "$folder/prefix"
 # For putting back the users' folders as they are now (wine-test.sh).
 cp -a "$folder/prefix/drive_c/users" "$folder/pristine-users"

@@ -138,6 +138,7 @@ key=$( {
 prefix="$cache/prefix-$key"
 
 if [ -d "$prefix" ]; then
+    touch "$prefix"
     echo "$prefix"
     exit 0
 fi
@@ -153,9 +154,9 @@ build_libpng
 build_libjpeg
 build_googletest
 
-# Complete prefixes only: a run that stopped halfway leaves no prefix behind. Prefixes of other
-# versions are not used again.
-find "$cache" -maxdepth 1 -name 'prefix-*' ! -name "prefix-$key.partial" -exec rm -rf {} +
+# Complete prefixes only: a run that stopped halfway leaves no prefix behind. Other clones may
+# still use prefixes of other versions: those unused for two weeks go.
+find "$cache" -maxdepth 1 -name 'prefix-*' ! -name "prefix-$key.partial" -mtime +14 -exec rm -rf {} +
 cp "$work/VERSIONS" "$stage/"
 mv "$stage" "$prefix"
 echo "$prefix"
