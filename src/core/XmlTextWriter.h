@@ -1,0 +1,58 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <string>
+#include <string_view>
+
+/** Writes a tree as XML text straight from its nodes, byte for byte what
+    tree.createXml()->writeTo (stream) writes with the framework's default format, without
+    building the XmlElements in between.
+
+    The format: the declaration and a blank line; every element on a line of its own, indented
+    by two spaces a level; attribute lists wrapped at 60 characters; CR LF line ends, one after
+    the root element too. Property values are written as the framework converts them to text
+    and escaped as it escapes them. A node of empty type is written as the framework writes a
+    text element: the escaped text of its "text" property, on the same line as what comes
+    before and after it.
+
+    Pieces: writeElement can write any subtree on its own, and writeStartTag and writeEndTag
+    the lines around the children of an element that has children, so that a caller can keep
+    the text of subtrees that did not change and join it to the rest. A piece is one or more
+    whole lines without the line end after its last one; the line ends go between pieces.
+    For every element e that has children, none of them of empty type:
+
+        writeElement (e, depth) == writeStartTag (e, depth) + newLine
+                                   + writeElement (child, depth + 1) + newLine  (each child in order)
+                                   + writeEndTag (e, depth)
+
+    and the whole document is
+
+        writeDocument (root) == declaration + newLine + newLine + writeElement (root, 0) + newLine
+
+    All functions append to the string they are given and keep no state between calls: they
+    can run on any thread, as long as nothing changes the tree while it is being written.
+*/
+class XmlTextWriter
+{
+public:
+    /** The first line of every document; a blank line follows it. */
+    static constexpr std::string_view declaration { "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" };
+
+    /** The line end, also the one after the root element. */
+    static constexpr std::string_view newLine { "\r\n" };
+
+    /** Appends the whole document: declaration, blank line, root element and the last line end. */
+    static void writeDocument (const juce::ValueTree& root, std::string& out);
+
+    /** Appends an element and its subtree, indented for the given nesting depth (the root's is
+        0), with no line end before or after it. */
+    static void writeElement (const juce::ValueTree& element, int depth, std::string& out);
+
+    /** Appends the first line(s) of an element that has children: the indentation and the start
+        tag with its attributes. */
+    static void writeStartTag (const juce::ValueTree& element, int depth, std::string& out);
+
+    /** Appends the last line of an element that has children: the indentation and the end tag. */
+    static void writeEndTag (const juce::ValueTree& element, int depth, std::string& out);
+};
