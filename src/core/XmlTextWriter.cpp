@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <deque>
 #include <vector>
 
 namespace
@@ -57,27 +59,111 @@ namespace
         return character;
     }
 
-    template <typename Integer>
-    void appendInteger (std::string& out, Integer value)
+    std::string_view bytesOf (const juce::String& text)
     {
-        char digits[24];
-        out.append (digits, std::to_chars (std::begin (digits), std::end (digits), value).ptr);
+        return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
     }
 
-    void appendSpaces (std::string& out, int count)
+    /** Appends to a string through its own storage: the string is lengthened a block at a time
+        and cut back to the text at the end, so that a piece costs a copy and one comparison. */
+    class Output
     {
-        out.append ((size_t) count, ' ');
-    }
+    public:
+        explicit Output (std::string& target) : text (target) { cursor = end = text.data() + text.size(); }
 
-    void appendName (std::string& out, const juce::String& name)
+        ~Output() { text.resize (size()); }
+
+        size_t size() const { return (size_t) (cursor - text.data()); }
+
+        void write (std::string_view piece)
+        {
+            std::memcpy (reserve (piece.size()), piece.data(), piece.size());
+            cursor += piece.size();
+        }
+
+        void write (char c)
+        {
+            *reserve (1) = c;
+            ++cursor;
+        }
+
+        void writeSpaces (int count)
+        {
+            std::memset (reserve ((size_t) count), ' ', (size_t) count);
+            cursor += count;
+        }
+
+        template <typename Integer>
+        void writeInteger (Integer value)
+        {
+            constexpr size_t maxDigits = 24;
+            auto* start = reserve (maxDigits);
+            cursor = std::to_chars (start, start + maxDigits, value).ptr;
+        }
+
+        /** Writes the start of a block. The whole block is copied, and then partly overwritten:
+            a copy of a size known beforehand takes a few moves, one of any size a loop. */
+        template <size_t blockSize>
+        void writeStartOf (const std::array<char, blockSize>& block, size_t numBytes)
+        {
+            std::memcpy (reserve (blockSize), block.data(), blockSize);
+            cursor += numBytes;
+        }
+
+        void cutBackTo (size_t newSize) { cursor = text.data() + newSize; }
+
+    private:
+        /** Room for the given number of bytes at the cursor. */
+        char* reserve (size_t numBytes)
+        {
+            if ((size_t) (end - cursor) < numBytes)
+                grow (numBytes);
+
+            return cursor;
+        }
+
+        void grow (size_t numBytes)
+        {
+            // Lengthening within the capacity fills the new part with zeros: a block at a time,
+            // that stays in the cache until it is overwritten. Beyond it, the string grows
+            // its capacity geometrically.
+            constexpr size_t block = 1 << 16;
+            const auto used = size();
+            text.resize (used + std::max (numBytes, block));
+            cursor = text.data() + used;
+            end = text.data() + text.size();
+        }
+
+        std::string& text;
+        char* cursor;
+        char* end;
+    };
+
+    /** A line end and the next line's indentation, in one copy for all but very deep lines. */
+    void writeLineStart (Output& out, int indentation)
     {
-        out.append (name.toRawUTF8(), name.getNumBytesAsUTF8());
+        constexpr auto newLine = XmlTextWriter::newLine;
+        static constexpr auto lineStart = [newLine]
+        {
+            std::array<char, 64> text {};
+
+            for (size_t i = 0; i < text.size(); ++i)
+                text[i] = i < newLine.size() ? newLine[i] : ' ';
+
+            return text;
+        }();
+
+        const auto spaces = std::min ((size_t) indentation, lineStart.size() - newLine.size());
+        out.writeStartOf (lineStart, newLine.size() + spaces);
+
+        if (spaces < (size_t) indentation)
+            out.writeSpaces (indentation - (int) spaces);
     }
 
     /** Text escaped as the framework escapes it: & " < > as named entities, every other
         character outside the legal set (control characters, non-ASCII) as a decimal character
         reference. Line ends stay as they are in text, but not in attribute values. */
-    void appendEscaped (std::string& out, const char* text, bool escapeLineEnds)
+    void writeEscaped (Output& out, const char* text, bool escapeLineEnds)
     {
         auto* p = reinterpret_cast<const unsigned char*> (text);
 
@@ -88,26 +174,26 @@ namespace
             while (legalCharacters[*p])
                 ++p;
 
-            out.append (reinterpret_cast<const char*> (run), (size_t) (p - run));
+            out.write ({ reinterpret_cast<const char*> (run), (size_t) (p - run) });
 
             switch (*p)
             {
                 case 0:
                     return;
                 case '&':
-                    out += "&amp;";
+                    out.write ("&amp;");
                     ++p;
                     break;
                 case '"':
-                    out += "&quot;";
+                    out.write ("&quot;");
                     ++p;
                     break;
                 case '>':
-                    out += "&gt;";
+                    out.write ("&gt;");
                     ++p;
                     break;
                 case '<':
-                    out += "&lt;";
+                    out.write ("&lt;");
                     ++p;
                     break;
 
@@ -115,31 +201,31 @@ namespace
                 case '\r':
                     if (! escapeLineEnds)
                     {
-                        out += (char) *p++;
+                        out.write ((char) *p++);
                         break;
                     }
                     [[fallthrough]];
 
                 default:
-                    out += "&#";
-                    appendInteger (out, (int) readCharacter (p));
-                    out += ';';
+                    out.write ("&#");
+                    out.writeInteger ((int) readCharacter (p));
+                    out.write (';');
                     break;
             }
         }
     }
 
     /** The text of a property as var::toString() makes it, numbers and flags without a String. */
-    void appendValue (std::string& out, const juce::var& value)
+    void writeValue (Output& out, const juce::var& value)
     {
         if (value.isInt())
-            appendInteger (out, (int) value);
+            out.writeInteger ((int) value);
         else if (value.isInt64())
-            appendInteger (out, (juce::int64) value);
+            out.writeInteger ((juce::int64) value);
         else if (value.isBool())
-            out += (bool) value ? '1' : '0';
+            out.write ((bool) value ? '1' : '0');
         else
-            appendEscaped (out, value.toString().toRawUTF8(), true);
+            writeEscaped (out, value.toString().toRawUTF8(), true);
     }
 
     /** The text of a node of empty type, which the framework writes as a text element. */
@@ -151,84 +237,182 @@ namespace
         return {};
     }
 
+    /** A name and the text written for it. Siblings mostly share their type and property
+        names: kept from one node to the next, each text is made once per run of them. */
+    struct NameText
+    {
+        juce::Identifier name;
+        std::string text;
+
+        void set (const juce::Identifier& newName, std::string_view prefix, std::string_view suffix)
+        {
+            if (newName == name && ! text.empty())
+                return;
+
+            name = newName;
+            text = prefix;
+            text += bytesOf (name.toString());
+            text += suffix;
+        }
+    };
+
+    /** The names met last at one nesting level. */
+    struct Names
+    {
+        NameText type;                    // "<type"
+        std::vector<NameText> properties; // " name=\""
+    };
+
+    /** Wraps the attribute list as the framework does: a new line, indented to just after the
+        tag name, before an attribute when those since the line's start took more than
+        lineWrapLength bytes. */
+    class AttributeList
+    {
+    public:
+        AttributeList (Output& output, const juce::Identifier& elementType, int elementIndentation)
+            : out (output), type (elementType), indentation (elementIndentation)
+        {
+        }
+
+        /** Writes up to the opening quote of the value. */
+        void startAttribute (std::string_view nameText)
+        {
+            if (lineLength > (size_t) lineWrapLength)
+            {
+                writeLineStart (out, indentation + type.toString().length() + 1);
+                lineLength = 0;
+            }
+
+            attributeStart = out.size();
+            out.write (nameText);
+        }
+
+        void endAttribute()
+        {
+            out.write ('"');
+            lineLength += out.size() - attributeStart;
+        }
+
+    private:
+        Output& out;
+        const juce::Identifier& type;
+        int indentation;
+        size_t lineLength = 0, attributeStart = 0;
+    };
+
     class Writer
     {
     public:
         explicit Writer (std::string& output) : out (output) {}
 
-        void writeElement (const juce::ValueTree& tree, const juce::Identifier& type, int indentation)
+        Output& output() { return out; }
+
+        /** An element and its subtree, without the indentation before it. */
+        void writeElement (const juce::ValueTree& tree, int indentation)
         {
-            appendSpaces (out, indentation);
-
-            if (type.isNull())
-            {
-                appendEscaped (out, textOf (tree).toRawUTF8(), false);
-                return;
-            }
-
-            writeStartTag (tree, type, indentation);
-
-            if (tree.getNumChildren() == 0)
-            {
-                out += "/>";
-                return;
-            }
-
-            out += '>';
-
-            if (! writeChildren (tree, indentation))
-            {
-                out += XmlTextWriter::newLine;
-                appendSpaces (out, indentation);
-            }
-
-            writeEndTag (type);
+            writeElement (tree, typed (tree, 0), 0, indentation);
         }
 
         /** "<type" and the attributes. */
-        void writeStartTag (const juce::ValueTree& tree, const juce::Identifier& type, int indentation)
+        void writeStartTag (const juce::ValueTree& tree, int indentation)
         {
-            out += '<';
-            appendName (out, type.toString());
-            const auto attributesStart = out.size();
-
-            if (! writeProperties (tree, type, indentation))
-            {
-                out.resize (attributesStart);
-                writeAttributesOf (*tree.createXml(), type, indentation);
-            }
+            writeStartTag (tree, typed (tree, 0), indentation);
         }
 
         void writeEndTag (const juce::Identifier& type)
         {
-            out += "</";
-            appendName (out, type.toString());
-            out += '>';
+            out.write ("</");
+            out.write (bytesOf (type.toString()));
+            out.write ('>');
         }
 
     private:
+        /** The names met last at a nesting level. */
+        Names& namesAt (size_t level)
+        {
+            while (levels.size() <= level)
+                levels.emplace_back();
+
+            return levels[level];
+        }
+
+        /** The names at a nesting level, with the type of the given node among them. */
+        Names& typed (const juce::ValueTree& tree, size_t level)
+        {
+            auto& names = namesAt (level);
+            takeType (names, tree);
+            return names;
+        }
+
+        static void takeType (Names& names, const juce::ValueTree& tree)
+        {
+            if (names.type.text.empty() || ! tree.hasType (names.type.name))
+                names.type.set (tree.getType(), "<", {});
+        }
+
+        void writeElement (const juce::ValueTree& tree, Names& names, size_t level, int indentation)
+        {
+            if (names.type.name.isNull())
+            {
+                writeEscaped (out, textOf (tree).toRawUTF8(), false);
+                return;
+            }
+
+            writeStartTag (tree, names, indentation);
+
+            if (tree.getNumChildren() == 0)
+            {
+                out.write ("/>");
+                return;
+            }
+
+            out.write ('>');
+
+            if (! writeChildren (tree, level + 1, indentation))
+                writeLineStart (out, indentation);
+
+            writeEndTag (names.type.name);
+        }
+
+        void writeStartTag (const juce::ValueTree& tree, Names& names, int indentation)
+        {
+            out.write (names.type.text);
+            const auto attributesStart = out.size();
+
+            if (! writeProperties (tree, names, indentation))
+            {
+                out.cutBackTo (attributesStart);
+                writeAttributesOf (*tree.createXml(), names.type.name, indentation);
+            }
+        }
+
         /** Each child on a line of its own, but an element right after text goes on the text's
             line, unindented. True when the last child was text. */
-        bool writeChildren (const juce::ValueTree& tree, int indentation)
+        bool writeChildren (const juce::ValueTree& tree, size_t level, int indentation)
         {
+            auto& names = namesAt (level);
             bool lastWasText = false;
 
             for (const auto& child : tree)
             {
-                const auto type = child.getType();
+                takeType (names, child);
 
-                if (type.isNull())
+                if (names.type.name.isNull())
                 {
-                    appendEscaped (out, textOf (child).toRawUTF8(), false);
+                    writeEscaped (out, textOf (child).toRawUTF8(), false);
                     lastWasText = true;
                     continue;
                 }
 
-                if (! lastWasText)
-                    out += XmlTextWriter::newLine;
+                if (lastWasText)
+                {
+                    writeElement (child, names, level, 0);
+                    lastWasText = false;
+                    continue;
+                }
 
-                writeElement (child, type, lastWasText ? 0 : indentation + spacesPerLevel);
-                lastWasText = false;
+                writeLineStart (out, indentation + spacesPerLevel);
+                writeElement (child, names, level, indentation + spacesPerLevel);
             }
 
             return lastWasText;
@@ -239,23 +423,35 @@ namespace
             text: binary data, which becomes a base64 attribute whose name may meet another
             one's, and a name that repeats (read from a file that repeats an attribute), where
             the first place keeps the last value. */
-        bool writeProperties (const juce::ValueTree& tree, const juce::Identifier& type, int indentation)
+        bool writeProperties (const juce::ValueTree& tree, Names& names, int indentation)
         {
-            AttributeList list { out, type, indentation };
-            seenNames.clear();
+            AttributeList list { out, names.type.name, indentation };
+            const auto numProperties = tree.getNumProperties();
+            auto& properties = names.properties;
 
-            for (int i = 0, n = tree.getNumProperties(); i < n; ++i)
+            if (properties.size() < (size_t) numProperties)
+                properties.resize ((size_t) numProperties);
+
+            for (int i = 0; i < numProperties; ++i)
             {
-                const auto name = tree.getPropertyName (i);
-                const auto& value = tree.getProperty (name);
-                const auto* nameText = name.getCharPointer().getAddress();
+                auto& name = properties[(size_t) i];
 
-                if (value.isBinaryData() || std::find (seenNames.begin(), seenNames.end(), nameText) != seenNames.end())
+                // The only property is found by the last name without a copy of its own name.
+                auto* value = numProperties == 1 && ! name.text.empty() ? tree.getPropertyPointer (name.name) : nullptr;
+
+                if (value == nullptr)
+                {
+                    name.set (tree.getPropertyName (i), " ", "=\"");
+                    value = &tree.getProperty (name.name);
+                }
+
+                const auto repeats = [&name] (const NameText& earlier) { return earlier.name == name.name; };
+
+                if (value->isBinaryData() || std::any_of (properties.begin(), properties.begin() + i, repeats))
                     return false;
 
-                seenNames.push_back (nameText);
-                list.startAttribute (name.toString());
-                appendValue (out, value);
+                list.startAttribute (name.text);
+                writeValue (out, *value);
                 list.endAttribute();
             }
 
@@ -268,73 +464,46 @@ namespace
 
             for (int i = 0, n = xml.getNumAttributes(); i < n; ++i)
             {
-                list.startAttribute (xml.getAttributeName (i));
-                appendEscaped (out, xml.getAttributeValue (i).toRawUTF8(), true);
+                list.startAttribute ((" " + xml.getAttributeName (i) + "=\"").toStdString());
+                writeEscaped (out, xml.getAttributeValue (i).toRawUTF8(), true);
                 list.endAttribute();
             }
         }
 
-        /** Wraps the attribute list as the framework does: a new line, indented to just after the
-            tag name, before an attribute when those since the line's start took more than
-            lineWrapLength bytes. */
-        struct AttributeList
-        {
-            std::string& out;
-            const juce::Identifier& type;
-            int indentation;
-            size_t lineLength = 0, attributeStart = 0;
-
-            void startAttribute (const juce::String& name)
-            {
-                if (lineLength > (size_t) lineWrapLength)
-                {
-                    out += XmlTextWriter::newLine;
-                    appendSpaces (out, indentation + type.toString().length() + 1);
-                    lineLength = 0;
-                }
-
-                attributeStart = out.size();
-                out += ' ';
-                appendName (out, name);
-                out += "=\"";
-            }
-
-            void endAttribute()
-            {
-                out += '"';
-                lineLength += out.size() - attributeStart;
-            }
-        };
-
-        std::string& out;
-        std::vector<const char*> seenNames;
+        Output out;
+        std::deque<Names> levels;
     };
 }
 
 void XmlTextWriter::writeDocument (const juce::ValueTree& root, std::string& out)
 {
-    out += declaration;
-    out += newLine;
-    out += newLine;
-    writeElement (root, 0, out);
-    out += newLine;
+    Writer writer (out);
+    writer.output().write (declaration);
+    writer.output().write (newLine);
+    writer.output().write (newLine);
+    writer.writeElement (root, 0);
+    writer.output().write (newLine);
 }
 
 void XmlTextWriter::writeElement (const juce::ValueTree& element, int depth, std::string& out)
 {
-    Writer (out).writeElement (element, element.getType(), depth * spacesPerLevel);
+    Writer writer (out);
+    writer.output().writeSpaces (depth * spacesPerLevel);
+    writer.writeElement (element, depth * spacesPerLevel);
 }
 
 void XmlTextWriter::writeStartTag (const juce::ValueTree& element, int depth, std::string& out)
 {
     jassert (element.getNumChildren() > 0);
-    appendSpaces (out, depth * spacesPerLevel);
-    Writer (out).writeStartTag (element, element.getType(), depth * spacesPerLevel);
-    out += '>';
+    Writer writer (out);
+    writer.output().writeSpaces (depth * spacesPerLevel);
+    writer.writeStartTag (element, depth * spacesPerLevel);
+    writer.output().write ('>');
 }
 
 void XmlTextWriter::writeEndTag (const juce::ValueTree& element, int depth, std::string& out)
 {
-    appendSpaces (out, depth * spacesPerLevel);
-    Writer (out).writeEndTag (element.getType());
+    Writer writer (out);
+    writer.output().writeSpaces (depth * spacesPerLevel);
+    writer.writeEndTag (element.getType());
 }
