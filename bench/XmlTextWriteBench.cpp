@@ -45,7 +45,7 @@ namespace
     /** The tree built as a pugixml document and saved to memory in the closest format pugixml
         has: the same declaration and indentation, but LF line ends and no wrapped attributes.
         The seconds of the save alone go to saveSeconds. */
-    std::string pugixmlText (const juce::ValueTree& tree, double& saveSeconds)
+    void writeWithPugixml (const juce::ValueTree& tree, StringWriter& writer, double& saveSeconds)
     {
         pugi::xml_document document;
         auto declaration = document.append_child (pugi::node_declaration);
@@ -54,15 +54,15 @@ namespace
         appendNode (document, tree);
 
         const auto saveStart = std::chrono::steady_clock::now();
-        StringWriter writer;
         document.save (writer, "  ", pugi::format_indent, pugi::encoding_utf8);
         saveSeconds += secondsSince (saveStart);
-        return std::move (writer.text);
     }
 }
 
-// The reference document written as text into memory, straight from the tree, beside the
-// framework's createXml + writeTo and pugixml's build + save of the same tree:
+// The reference document written as text into memory straight from the tree, beside the
+// framework's createXml + writeTo and pugixml's build + save of the same tree. Each writes into
+// a buffer kept from one save to the next, as the automatic save can; "fresh_ms" is our time
+// into a new string each time, which pays for the growth and the first touch of its memory.
 // "framework_ms", "pugixml_ms" ("pugixml_save_ms" of it the save alone), and
 // "ratio" = our time / pugixml's.
 static void xml_text_write (benchmark::State& state)
@@ -72,37 +72,46 @@ static void xml_text_write (benchmark::State& state)
     ReferenceDocument::fill (data);
     data.stopTimer();
     const auto& document = data.getDocument();
-    double ourSeconds = 0, frameworkSeconds = 0, pugixmlSeconds = 0, pugixmlSaveSeconds = 0;
-    size_t bytes = 0;
+
+    std::string text;
+    juce::MemoryBlock frameworkText;
+    StringWriter pugixmlText;
+    double ourSeconds = 0, freshSeconds = 0, frameworkSeconds = 0, pugixmlSeconds = 0, pugixmlSaveSeconds = 0;
 
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        {
-            std::string text;
-            XmlTextWriter::writeDocument (document, text);
-            bytes = text.size();
-            benchmark::DoNotOptimize (text.data());
-        }
+        text.clear();
+        XmlTextWriter::writeDocument (document, text);
         ourSeconds += secondsSince (start);
+        benchmark::DoNotOptimize (text.data());
 
         state.PauseTiming();
+        const auto freshStart = std::chrono::steady_clock::now();
+        {
+            std::string fresh;
+            XmlTextWriter::writeDocument (document, fresh);
+            benchmark::DoNotOptimize (fresh.data());
+        }
+        freshSeconds += secondsSince (freshStart);
+
         const auto frameworkStart = std::chrono::steady_clock::now();
         {
-            juce::MemoryOutputStream stream;
+            juce::MemoryOutputStream stream (frameworkText, false);
             document.createXml()->writeTo (stream);
-            benchmark::DoNotOptimize (stream.getData());
         }
         frameworkSeconds += secondsSince (frameworkStart);
 
         const auto pugixmlStart = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize (pugixmlText (document, pugixmlSaveSeconds).data());
+        pugixmlText.text.clear();
+        writeWithPugixml (document, pugixmlText, pugixmlSaveSeconds);
         pugixmlSeconds += secondsSince (pugixmlStart);
         state.ResumeTiming();
     }
 
     const auto perIteration = [&state] (double seconds) { return 1000.0 * seconds / (double) state.iterations(); };
-    state.counters["MB"] = (double) bytes / (1024.0 * 1024.0);
+    state.counters["MB"] = (double) text.size() / (1024.0 * 1024.0);
+    state.counters["fresh_ms"] = perIteration (freshSeconds);
     state.counters["framework_ms"] = perIteration (frameworkSeconds);
     state.counters["pugixml_ms"] = perIteration (pugixmlSeconds);
     state.counters["pugixml_save_ms"] = perIteration (pugixmlSaveSeconds);
