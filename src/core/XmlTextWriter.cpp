@@ -33,6 +33,17 @@ namespace
         return legal;
     }();
 
+    // Of the others, the ones the framework writes as named entities.
+    constexpr auto namedEntities = []
+    {
+        std::array<std::string_view, 256> entities {};
+        entities['&'] = "&amp;";
+        entities['"'] = "&quot;";
+        entities['>'] = "&gt;";
+        entities['<'] = "&lt;";
+        return entities;
+    }();
+
     /** Reads one character the way the framework's UTF-8 decoder does, malformed sequences
         included, so that every text gives the same character references. */
     juce::uint32 readCharacter (const unsigned char*& p)
@@ -176,41 +187,23 @@ namespace
 
             out.write ({ reinterpret_cast<const char*> (run), (size_t) (p - run) });
 
-            switch (*p)
+            if (*p == 0)
+                return;
+
+            if (const auto entity = namedEntities[*p]; ! entity.empty())
             {
-                case 0:
-                    return;
-                case '&':
-                    out.write ("&amp;");
-                    ++p;
-                    break;
-                case '"':
-                    out.write ("&quot;");
-                    ++p;
-                    break;
-                case '>':
-                    out.write ("&gt;");
-                    ++p;
-                    break;
-                case '<':
-                    out.write ("&lt;");
-                    ++p;
-                    break;
-
-                case '\n':
-                case '\r':
-                    if (! escapeLineEnds)
-                    {
-                        out.write ((char) *p++);
-                        break;
-                    }
-                    [[fallthrough]];
-
-                default:
-                    out.write ("&#");
-                    out.writeInteger ((int) readCharacter (p));
-                    out.write (';');
-                    break;
+                out.write (entity);
+                ++p;
+            }
+            else if ((*p == '\n' || *p == '\r') && ! escapeLineEnds)
+            {
+                out.write ((char) *p++);
+            }
+            else
+            {
+                out.write ("&#");
+                out.writeInteger ((int) readCharacter (p));
+                out.write (';');
             }
         }
     }
@@ -237,6 +230,19 @@ namespace
         return {};
     }
 
+    constexpr std::string_view tagStart = "<";
+
+    std::string startTagText (std::string_view type)
+    {
+        return std::string (tagStart) + std::string (type);
+    }
+
+    /** The text of an attribute up to its value. */
+    std::string attributeText (std::string_view name)
+    {
+        return " " + std::string (name) + "=\"";
+    }
+
     /** A name and the text written for it. Siblings mostly share their type and property
         names: kept from one node to the next, each text is made once per run of them. */
     struct NameText
@@ -244,15 +250,13 @@ namespace
         juce::Identifier name;
         std::string text;
 
-        void set (const juce::Identifier& newName, std::string_view prefix, std::string_view suffix)
+        void set (const juce::Identifier& newName, std::string (*makeText) (std::string_view))
         {
             if (newName == name && ! text.empty())
                 return;
 
             name = newName;
-            text = prefix;
-            text += bytesOf (name.toString());
-            text += suffix;
+            text = makeText (bytesOf (name.toString()));
         }
     };
 
@@ -300,6 +304,7 @@ namespace
         size_t lineLength = 0, attributeStart = 0;
     };
 
+    /** Writes elements, keeping the names met last at each nesting level. */
     class Writer
     {
     public:
@@ -319,10 +324,10 @@ namespace
             writeStartTag (tree, typed (tree, 0), indentation);
         }
 
-        void writeEndTag (const juce::Identifier& type)
+        void writeEndTag (std::string_view type)
         {
             out.write ("</");
-            out.write (bytesOf (type.toString()));
+            out.write (type);
             out.write ('>');
         }
 
@@ -347,7 +352,7 @@ namespace
         static void takeType (Names& names, const juce::ValueTree& tree)
         {
             if (names.type.text.empty() || ! tree.hasType (names.type.name))
-                names.type.set (tree.getType(), "<", {});
+                names.type.set (tree.getType(), startTagText);
         }
 
         void writeElement (const juce::ValueTree& tree, Names& names, size_t level, int indentation)
@@ -371,7 +376,7 @@ namespace
             if (! writeChildren (tree, level + 1, indentation))
                 writeLineStart (out, indentation);
 
-            writeEndTag (names.type.name);
+            writeEndTag (std::string_view (names.type.text).substr (tagStart.size()));
         }
 
         void writeStartTag (const juce::ValueTree& tree, Names& names, int indentation)
@@ -441,7 +446,7 @@ namespace
 
                 if (value == nullptr)
                 {
-                    name.set (tree.getPropertyName (i), " ", "=\"");
+                    name.set (tree.getPropertyName (i), attributeText);
                     value = &tree.getProperty (name.name);
                 }
 
@@ -464,7 +469,7 @@ namespace
 
             for (int i = 0, n = xml.getNumAttributes(); i < n; ++i)
             {
-                list.startAttribute ((" " + xml.getAttributeName (i) + "=\"").toStdString());
+                list.startAttribute (attributeText (bytesOf (xml.getAttributeName (i))));
                 writeEscaped (out, xml.getAttributeValue (i).toRawUTF8(), true);
                 list.endAttribute();
             }
@@ -505,5 +510,5 @@ void XmlTextWriter::writeEndTag (const juce::ValueTree& element, int depth, std:
 {
     Writer writer (out);
     writer.output().writeSpaces (depth * spacesPerLevel);
-    writer.writeEndTag (element.getType());
+    writer.writeEndTag (bytesOf (element.getType().toString()));
 }

@@ -5,22 +5,25 @@
 #include <string>
 #include <string_view>
 
-/** Writes a tree as XML text straight from its nodes, byte for byte what
-    tree.createXml()->writeTo (stream) writes with the framework's default format, without
-    building the XmlElements in between.
+/** Writes a tree as XML text straight from its nodes: byte for byte what
+    tree.createXml()->writeTo (stream) writes in the framework's default format, without the
+    XmlElements in between.
 
     The format: the declaration and a blank line; every element on a line of its own, indented
-    by two spaces a level; attribute lists wrapped at 60 characters; CR LF line ends, one after
-    the root element too. Property values are written as the framework converts them to text
-    and escaped as it escapes them. A node of empty type is written as the framework writes a
-    text element: the escaped text of its "text" property, on the same line as what comes
-    before and after it.
+    by two spaces a level; before an attribute, a new line indented to just past the tag name
+    once the attributes since the line's start take more than 60 bytes; CR LF line ends, one
+    after the root element too. Property values are turned into text and escaped as the
+    framework does it. The rare trees only a hand-edited file brings in (a repeated attribute,
+    a base64 attribute read as binary data) go through the framework's own conversion. A node
+    of empty type, which only code can make, is written as the framework writes a text
+    element: the escaped text of its "text" property, on the line of what comes before and
+    after it.
 
-    Pieces: writeElement can write any subtree on its own, and writeStartTag and writeEndTag
-    the lines around the children of an element that has children, so that a caller can keep
-    the text of subtrees that did not change and join it to the rest. A piece is one or more
-    whole lines without the line end after its last one; the line ends go between pieces.
-    For every element e that has children, none of them of empty type:
+    Pieces: writeElement writes any subtree on its own, writeStartTag and writeEndTag the lines
+    around the children of an element that has children, so that a caller can keep the text of
+    subtrees that did not change and join it to the rest. A piece is one or more whole lines
+    without the line end after its last one: the line ends go between the pieces. For every
+    element e with children, none of them of empty type:
 
         writeElement (e, depth) == writeStartTag (e, depth) + newLine
                                    + writeElement (child, depth + 1) + newLine  (each child in order)
@@ -30,8 +33,10 @@
 
         writeDocument (root) == declaration + newLine + newLine + writeElement (root, 0) + newLine
 
-    All functions append to the string they are given and keep no state between calls: they
-    can run on any thread, as long as nothing changes the tree while it is being written.
+    Every function appends to the string it is given. A string kept from one write to the next
+    (cleared, not freed) spares the growth and the first touch of new memory, a good part of
+    the time for a large document. The functions keep no state between calls: they can run on
+    any thread, as long as nothing changes the tree while it is being written.
 */
 class XmlTextWriter
 {
