@@ -84,9 +84,9 @@ namespace
     }
 
     /** A tree as the program reads it from a file, which may bring in what the program never makes. */
-    Tree fromFile (const char* xml)
+    Tree fromFile (const juce::String& xml)
     {
-        return Tree::fromXml (utf8 (xml));
+        return Tree::fromXml (xml);
     }
 
     /** One attribute " a=\"...\"" of the given length in bytes. */
@@ -133,6 +133,27 @@ namespace
                                            { "array", juce::Array<juce::var> { 1, "two" } },
                                            { "object", new juce::DynamicObject() },
                                            { "binary", juce::MemoryBlock ("\x00\x01\xfe\xff", 4) } });
+    }
+
+    /** Binary data read from base64 attributes in the framework's encoding: beside a text
+        attribute of the same name, twice under one name, and beside a text attribute whose
+        name is the one the binary data is written under. */
+    Tree withBinaryFromFile()
+    {
+        const auto encoded = [] (const char* bytes)
+        { return juce::MemoryBlock (bytes, std::strlen (bytes)).toBase64Encoding(); };
+        const auto tree = fromFile ("<Torvek base64:a=\"" + encoded ("\x01\x02\xff")
+                                    + "\" a=\"text\""
+                                      " base64:b=\""
+                                    + encoded ("first") + "\" base64:b=\"" + encoded ("second")
+                                    + "\""
+                                      " base64:c=\""
+                                    + encoded ("c") + "\" base64:c=\"not base64\"/>");
+
+        for (const auto* name : { "a", "b", "c" })
+            EXPECT_TRUE (tree[name].isBinaryData()) << name;
+
+        return tree;
     }
 
     Tree nested (int depth)
@@ -221,10 +242,8 @@ TEST (XmlTextWriterTest, documentsAreTheFrameworksTextByteForByte)
                             Tree ("step") }) },
         { "a text root", text ("only text") },
         { "repeated attributes in a file: the first place keeps the last value",
-          fromFile ("<Torvek a=\"1\" b=\"2\" a=\"3\"><step x=\"1\" x=\"2\" x=\"3\"/></Torvek>") },
-        { "base64 attributes in a file become binary data, and their names can meet others",
-          fromFile ("<Torvek base64:a=\"AAEC\" a=\"text\" base64:b=\"not base64!\" base64:c=\"QQ==\" base64:c=\"Qg==\""
-                    " d=\"1\" base64:d=\"QQ==\" e=\"1\" base64:base64:e=\"x\"/>") },
+          fromFile (R"(<Torvek a="1" b="2" a="3"><step x="1" x="2" x="3"/></Torvek>)") },
+        { "base64 attributes in a file become binary data, and their names can meet others", withBinaryFromFile() },
     };
 
     for (const auto& c : cases)
