@@ -140,15 +140,14 @@ namespace
         name is the one the binary data is written under. */
     Tree withBinaryFromFile()
     {
-        const auto encoded = [] (const char* bytes)
-        { return juce::MemoryBlock (bytes, std::strlen (bytes)).toBase64Encoding(); };
-        const auto tree = fromFile ("<Torvek base64:a=\"" + encoded ("\x01\x02\xff")
-                                    + "\" a=\"text\""
-                                      " base64:b=\""
-                                    + encoded ("first") + "\" base64:b=\"" + encoded ("second")
-                                    + "\""
-                                      " base64:c=\""
-                                    + encoded ("c") + "\" base64:c=\"not base64\"/>");
+        const auto binary = [] (const char* name, const char* bytes)
+        {
+            const auto encoded = juce::MemoryBlock (bytes, std::strlen (bytes)).toBase64Encoding();
+            return juce::String (" base64:") + name + "=\"" + encoded + "\"";
+        };
+
+        const auto tree = fromFile ("<Torvek" + binary ("a", "\x01\x02\xff") + R"( a="text")" + binary ("b", "first")
+                                    + binary ("b", "second") + binary ("c", "c") + R"( base64:c="not base64"/>)");
 
         for (const auto* name : { "a", "b", "c" })
             EXPECT_TRUE (tree[name].isBinaryData()) << name;
