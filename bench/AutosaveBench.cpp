@@ -1,3 +1,4 @@
+#include "ReferenceDocument.h"
 #include "achievements/AchievementTracker.h"
 #include "document/DataManager.h"
 #include "support/ScriptedEnvironment.h"
@@ -7,50 +8,13 @@
 
 namespace
 {
-    constexpr int size = 64;
-
-    /** 64 sequences of 64 steps, each step lighting 64 slices with host-sized ids. */
-    void fill (DataManager& data)
-    {
-        auto sequences = data.getOrCreateChild (IDs::sequences);
-        sequences.setProperty (IDs::last, size - 1, nullptr);
-
-        for (int s = 0; s < size; ++s)
-        {
-            juce::ValueTree sequence (IDs::sequence);
-            sequence.setProperty (IDs::index, s, nullptr);
-            sequence.setProperty (IDs::name, "Sequence " + juce::String (s + 1), nullptr);
-
-            juce::ValueTree steps (IDs::steps);
-            steps.setProperty (IDs::last, size - 1, nullptr);
-
-            for (int t = 0; t < size; ++t)
-            {
-                juce::ValueTree step (IDs::step);
-                step.setProperty (IDs::index, t, nullptr);
-
-                for (int i = 0; i < size; ++i)
-                {
-                    juce::ValueTree slice (IDs::slice);
-                    slice.setProperty (IDs::uniqueId, (juce::int64) 1612345678901 + (s + t + i) % size, nullptr);
-                    step.appendChild (slice, nullptr);
-                }
-
-                steps.appendChild (step, nullptr);
-            }
-
-            sequence.appendChild (steps, nullptr);
-            sequences.appendChild (sequence, nullptr);
-        }
-    }
-
     /** The automatic save as the program runs it: the document, then the preferences. */
     void autosave (benchmark::State& state)
     {
         TemporaryHome home;
         ScriptedEnvironment environment;
         DataManager data { environment };
-        fill (data);
+        ReferenceDocument::fill (data.getDocument());
 
         for (auto _ : state)
         {
@@ -67,7 +31,7 @@ namespace
         TemporaryHome home;
         ScriptedEnvironment environment;
         DataManager data { environment };
-        fill (data);
+        ReferenceDocument::fill (data.getDocument());
         data.stopTimer();
 
         for (auto _ : state)
