@@ -1,11 +1,13 @@
 #include "controller/ProjectController.h"
+#include "support/DocumentEdits.h"
 #include "support/TemporaryHome.h"
+#include "support/TestProject.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-    struct IdleView : public UpdateableComponent
+    struct IdleView : public ProjectController::Listener
     {
         void stepChanged() override { benchmark::DoNotOptimize (++changes); }
         int changes = 0;
@@ -21,7 +23,7 @@ namespace
         return ids;
     }
 
-    /** Fills 64 sequences of 64 steps with 64 slice ids each, through the controller's edits. */
+    /** Fills 64 sequences of 64 steps with 64 slice ids each. */
     void fillDocument (ProjectController& controller)
     {
         for (int sequence = 0; sequence < 64; ++sequence)
@@ -30,10 +32,9 @@ namespace
             controller.setLastStep (63);
 
             for (int step = 0; step < 64; ++step)
-                controller.setStepSlices (sequence, step, makeIds (64, step * 1000));
+                DocumentEdits::putStep (controller, sequence, step, makeIds (64, step * 1000));
         }
 
-        controller.documentChanged();
         controller.selectSequence (0);
     }
 
@@ -42,12 +43,13 @@ namespace
     void edit_roundtrip (benchmark::State& state)
     {
         TemporaryHome home;
-        ProjectController controller;
+        TestProject project;
+        ProjectController& controller = project.controller;
         fillDocument (controller);
 
         IdleView views[5];
         for (auto& view : views)
-            controller.registerComponent (&view);
+            controller.addListener (&view);
 
         const SliceIds edits[] = { makeIds (64, 7), makeIds (64, 9) };
         int next = 0;

@@ -43,8 +43,8 @@ static void export_input_map (benchmark::State& state)
 
     for (auto _ : state)
     {
-        const auto image = PixelMapExport::drawInputMap (screens, largeComposition);
-        benchmark::DoNotOptimize (PixelMapExport::writePng (image, file));
+        const auto image = PixelMapExport::drawInputMap (screens, largeComposition, {});
+        benchmark::DoNotOptimize (PixelMapExport::writePng (Disk::getFileSystem(), image, file));
     }
 
     state.counters["slices"] = numSlices;
@@ -54,11 +54,11 @@ static void export_input_map (benchmark::State& state)
 static void export_png_encode_only (benchmark::State& state)
 {
     TemporaryHome home;
-    const auto image = PixelMapExport::drawInputMap (makeLargeSetup(), largeComposition);
+    const auto image = PixelMapExport::drawInputMap (makeLargeSetup(), largeComposition, {});
     const auto file = home.getFolder().getChildFile ("map.png");
 
     for (auto _ : state)
-        benchmark::DoNotOptimize (PixelMapExport::writePng (image, file));
+        benchmark::DoNotOptimize (PixelMapExport::writePng (Disk::getFileSystem(), image, file));
 }
 
 BENCHMARK (export_input_map)->Unit (benchmark::kMillisecond)->Repetitions (3)->ReportAggregatesOnly (true);

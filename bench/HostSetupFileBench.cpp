@@ -33,7 +33,7 @@ namespace
 static void setup_document_read (benchmark::State& state)
 {
     TemporaryHome home;
-    const auto hostFolder = HostFolders::getHostFolder (7);
+    const auto hostFolder = HostFolders (home.getDocuments()).getHostFolder (7);
     const auto preferences = HostFolders::getPreferencesFile (hostFolder);
     preferences.getParentDirectory().createDirectory();
     preferences.replaceWithText (HostSetupWriter::createSetup (100, 50));

@@ -1,4 +1,5 @@
 #include "PreviewCanvas.h"
+#include "support/DocumentEdits.h"
 #include "ui/sequencer/Sequencer.h"
 
 #include <benchmark/benchmark.h>
@@ -48,10 +49,8 @@ namespace
             for (int i = 0; i < 50; ++i)
                 ids.add (1000 + (step * 50 + i) % numSlices);
 
-            controller.setStepSlices (0, step, ids);
+            DocumentEdits::putStep (controller, 0, step, ids);
         }
-
-        controller.documentChanged();
     }
 
     /** One tick of playing a 1024-step sequence over 5000 slices: the step moves on, every view
@@ -63,8 +62,7 @@ namespace
         auto& controller = canvas.controller;
 
         // The panel of a 1440 x 810 window, three quarters of a 1920 x 1080 display.
-        Sequencer sequencer;
-        controller.registerComponent (&sequencer);
+        Sequencer sequencer { controller };
         sequencer.setBounds (50, 660, 1340, 100);
         fillChase (controller, numSlices);
 

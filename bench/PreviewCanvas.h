@@ -1,8 +1,7 @@
 #pragma once
 
 #include "GridSlices.h"
-#include "controller/ProjectController.h"
-#include "support/TemporaryHome.h"
+#include "support/TestProject.h"
 #include "ui/canvas/CanvasContainer.h"
 #include "ui/canvas/ZoomportComponent.h"
 #include "ui/preview/Preview.h"
@@ -44,8 +43,7 @@ namespace PreviewBenchSetup
                 screens.appendChild (screen.toValueTree(), nullptr);
             }
 
-            preview = new Preview();
-            controller.registerComponent (preview);
+            preview = new Preview (controller);
 
             auto canvas = std::make_unique<CanvasContainer>();
             canvas->addAndMakeVisible (preview);
@@ -59,8 +57,9 @@ namespace PreviewBenchSetup
         }
 
         TemporaryHome home;
-        ProjectController controller;
-        ZoomportComponent zoomport;
+        TestProject project;
+        ProjectController& controller = project.controller;
+        ZoomportComponent zoomport { project.environment };
         Preview* preview = nullptr; // owned by the canvas
     };
 }

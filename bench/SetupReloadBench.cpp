@@ -2,6 +2,7 @@
 #include "setup/HostFolders.h"
 #include "support/HostSetupWriter.h"
 #include "support/TemporaryHome.h"
+#include "support/TestProject.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -20,11 +21,13 @@ namespace
 static void setup_reload (benchmark::State& state)
 {
     TemporaryHome home;
-    const auto preferences = HostFolders::getPreferencesFile (HostFolders::getHostFolder (7));
+    const auto preferences = HostFolders::getPreferencesFile (HostFolders (home.getDocuments()).getHostFolder (7));
     preferences.getParentDirectory().createDirectory();
     preferences.replaceWithText (HostSetupWriter::createSetup (100, 50));
 
-    ProjectController controller;
+    TestProject project;
+
+    ProjectController& controller = project.controller;
     controller.linkOutputSetup();
     double reloadSeconds = 0, parseSeconds = 0;
 

@@ -1,6 +1,7 @@
 #include "PreviewCanvas.h"
 #include "controller/ProjectController.h"
 #include "support/TemporaryHome.h"
+#include "support/TestProject.h"
 #include "ui/browser/StageBrowserComponent.h"
 #include "ui/widgets/OutlineComponent.h"
 
@@ -29,9 +30,8 @@ namespace
                 screens.appendChild (screen.toValueTree(), nullptr);
             }
 
-            auto stage = std::make_unique<StageBrowserComponent>();
+            auto stage = std::make_unique<StageBrowserComponent> (controller);
             browser = stage.get();
-            controller.registerComponent (browser);
             outline.setContent (std::move (stage));
             browser->setContentSize (160, 800);
 
@@ -42,7 +42,8 @@ namespace
         }
 
         TemporaryHome home;
-        ProjectController controller;
+        TestProject project;
+        ProjectController& controller = project.controller;
         OutlineComponent outline;
         StageBrowserComponent* browser = nullptr; // owned by the outline
     };

@@ -10,9 +10,10 @@ BUILD_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils libxml2-utils
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
+    xvfb xauth xdotool x11-utils libxml2-utils imagemagick
     clang libclang-rt-14-dev
+    python3
 )
 
 as_root()
@@ -34,14 +35,15 @@ install_packages()
 }
 
 # configure_and_build <build folder> <build type> [extra cmake arguments...]
+# Configures every time, so that options given to an existing build folder take effect (quick
+# when nothing changed). TORVEK_WARNINGS_AS_ERRORS=ON in the environment makes warnings errors.
 configure_and_build()
 {
     local dir=$1 type=$2
     shift 2
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@"
-    fi
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" \
+        -DTORVEK_WARNINGS_AS_ERRORS="${TORVEK_WARNINGS_AS_ERRORS:-OFF}" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }

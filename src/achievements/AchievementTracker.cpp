@@ -16,18 +16,16 @@ namespace
     const juce::Identifier titleAttribute ("title");
 }
 
-AchievementTracker::AchievementTracker()
+AchievementTracker::AchievementTracker (Environment& environmentToUse) : environment (environmentToUse)
 {
+    AtomicFile::removeLeftovers (getStoreFile());
     load();
 }
 
-AchievementTracker::~AchievementTracker() = default;
-
-juce::File AchievementTracker::getStoreFile()
+juce::File AchievementTracker::getStoreFile() const
 {
-    const auto file = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-                          .getChildFile (ProductInfo::name)
-                          .getChildFile ("achievements.xml");
+    const auto file =
+        environment.getUserFolders().applicationData.getChildFile (ProductInfo::name).getChildFile ("achievements.xml");
 
     if (! file.exists())
         file.create();
@@ -69,24 +67,12 @@ void AchievementTracker::progress (Achievement& achievement)
 
     if (achievement.count < achievement.threshold)
         ++achievement.count;
-    else if (announce (achievement))
+    else if (environment.announceAchievement (achievement.title, achievement.description))
         achievement.triggered = true;
     else
         return; // no window to show the banner in: the next event tries again
 
     save (achievement);
-}
-
-bool AchievementTracker::announce (const Achievement& achievement)
-{
-    auto banner = std::make_unique<AchievementComponent> (achievement.title, achievement.description);
-
-    if (! banner->isOnWindow())
-        return false;
-
-    banner->onFinished = [this, shown = banner.get()] { banners.removeObject (shown); };
-    banners.add (banner.release());
-    return true;
 }
 
 void AchievementTracker::save (const Achievement& achievement)
@@ -115,5 +101,6 @@ void AchievementTracker::save (const Achievement& achievement)
     entry->setAttribute (titleAttribute, achievement.title);
 
     // Rewritten at every counted event, which may be every click: not worth waiting for the disk.
-    XmlWriter::write (*store, file, XmlWriter::Durability::leaveToSystem);
+    // A store that cannot be written keeps what it had; the counts live on until the next try.
+    XmlWriter::write (environment.getDisk(), *store, file, AtomicFile::Durability::leaveToSystem);
 }

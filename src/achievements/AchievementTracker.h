@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Achievements.h"
-#include "ui/dialogs/AchievementComponent.h"
+#include "core/Environment.h"
 
 /** Counts the events of the achievements, announces each one that unlocks, and keeps their
     state in a small store file in the user's application data.
@@ -14,9 +14,9 @@
 class AchievementTracker
 {
 public:
-    /** Reads the store file. */
-    AchievementTracker();
-    ~AchievementTracker();
+    /** Reads the store file from the user's application data; unlocks are announced through the
+        environment. */
+    explicit AchievementTracker (Environment& environment);
 
     /** The live record of the template's achievement, added on its first use in this run. */
     Achievement& get (const Achievement& achievementTemplate);
@@ -25,15 +25,14 @@ public:
     void progress (Achievement& achievement);
 
     /** The store file in the user's application data, created empty when missing. */
-    static juce::File getStoreFile();
+    juce::File getStoreFile() const;
 
 private:
     void load();
     void save (const Achievement& achievement);
-    bool announce (const Achievement& achievement);
 
+    Environment& environment;
     juce::OwnedArray<Achievement> achievements;
-    juce::OwnedArray<AchievementComponent> banners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AchievementTracker)
 };

@@ -1,56 +1,80 @@
 #include "MainContentComponent.h"
 
 #include "PanelLayout.h"
-#include "export/PixelMapExport.h"
 
 #include <ProductInfo.h>
 
-MainContentComponent::MainContentComponent()
+namespace
+{
+    enum MenuIndex
+    {
+        fileMenu,
+        editMenu,
+        experimentalMenu
+    };
+
+    /** A menu item: its number in its menu and the command it runs; 0 for a separator. */
+    struct MenuEntry
+    {
+        int item;
+        juce::CommandID command;
+    };
+
+    const MenuEntry fileEntries[] = {
+        { 1, EditorCommands::newDocument },      {}, { 2, EditorCommands::loadDocument },
+        { 3, EditorCommands::saveDocumentAs },   {}, { 4, EditorCommands::exportInputMap },
+        { 5, EditorCommands::exportOutputMaps }, {},
+    };
+
+    const MenuEntry editEntries[] = {
+        { 1, EditorCommands::copyStep },
+        { 2, EditorCommands::pasteStep },
+        { 3, EditorCommands::clearStep },
+        { 4, EditorCommands::invertStep },
+    };
+
+    // The program's version closes the File menu, shown disabled: it runs nothing.
+    constexpr int versionItem = 6;
+
+    template <size_t size>
+    juce::CommandID findCommand (const MenuEntry (&entries)[size], int item)
+    {
+        for (const auto& entry : entries)
+            if (entry.item == item)
+                return entry.command;
+
+        return 0;
+    }
+}
+
+MainContentComponent::MainContentComponent (ProjectController& controllerToShow, Environment& environment)
+    : controller (controllerToShow)
 {
     setLookAndFeel (&lookAndFeel);
 
-    // Views are told of changes in the order they register: the preview first.
-    auto slicePreview = std::make_unique<Preview>();
-    preview = slicePreview.get();
-    controller.registerComponent (preview);
-
-    auto overlay = std::make_unique<ResizableGridComponent>();
-    grid = overlay.get();
-    controller.registerComponent (grid);
-    addKeyListener (grid);
-
-    // The grid shows only while the factory is open.
-    auto canvasContainer = std::make_unique<CanvasContainer>();
-    canvas = canvasContainer.get();
-    canvas->addAndMakeVisible (slicePreview.release());
-    canvas->addChildComponent (overlay.release());
-
-    // The zoomport goes in first so that every other panel floats over the canvas. It is the last
-    // key listener added, so it sees the keys first.
-    zoomport = std::make_unique<ZoomportComponent>();
-    addAndMakeVisible (*zoomport);
-    zoomport->setContent (std::move (canvasContainer));
-    zoomport->addFollower (preview);
-    addKeyListener (zoomport.get());
+    buildCanvas (environment);
 
     zoomControl = std::make_unique<ZoomControlComponent> (*zoomport);
     addAndMakeVisible (*zoomControl);
 
-    // The sequencer registers after the preview and the grid.
-    sequencer = std::make_unique<Sequencer>();
+    sequencer = std::make_unique<Sequencer> (controller);
     addAndMakeVisible (*sequencer);
-    controller.registerComponent (sequencer.get());
 
     outline = std::make_unique<OutlineComponent> (10);
     addAndMakeVisible (*outline);
-    auto browser = std::make_unique<StageBrowserComponent>();
+    auto browser = std::make_unique<StageBrowserComponent> (controller);
     stageBrowser = browser.get();
-    controller.registerComponent (stageBrowser);
     outline->setContent (std::move (browser));
 
-    addAndMakeVisible (factoryView);
-    controller.registerComponent (&factoryView);
-    factoryView.onFoldChanged = [this] (bool shown) { showFactory (shown); };
+    factoryView = std::make_unique<FactoryView> (controller);
+    addAndMakeVisible (*factoryView);
+    factoryView->onFoldChanged = [this] (bool shown) { showFactory (shown); };
+
+    saveWarning = std::make_unique<SaveWarningBar> (controller);
+    addChildComponent (*saveWarning);
+
+    commands = std::make_unique<EditorCommands> (controller, *preview, *sequencer);
+    commands->onToggleExperimentalMenu = [this] { toggleExperimentalMenu(); };
 
     menuBar.setModel (this);
     addAndMakeVisible (menuBar);
@@ -69,12 +93,35 @@ MainContentComponent::MainContentComponent()
 
 MainContentComponent::~MainContentComponent()
 {
-    stepClipboard.clear();
-    setLookAndFeel (nullptr);
     removeKeyListener (zoomport.get());
     removeKeyListener (grid);
     menuBar.setModel (nullptr);
     stopTimer();
+    setLookAndFeel (nullptr);
+}
+
+void MainContentComponent::buildCanvas (Environment& environment)
+{
+    auto slicePreview = std::make_unique<Preview> (controller);
+    preview = slicePreview.get();
+
+    auto overlay = std::make_unique<ResizableGridComponent> (controller);
+    grid = overlay.get();
+    addKeyListener (grid);
+
+    // The grid shows only while the factory is open.
+    auto canvasContainer = std::make_unique<CanvasContainer>();
+    canvas = canvasContainer.get();
+    canvas->addAndMakeVisible (slicePreview.release());
+    canvas->addChildComponent (overlay.release());
+
+    // The zoomport goes in first so that every other panel floats over the canvas. It is the last
+    // key listener added, so it sees the keys first.
+    zoomport = std::make_unique<ZoomportComponent> (environment);
+    addAndMakeVisible (*zoomport);
+    zoomport->setContent (std::move (canvasContainer));
+    zoomport->addFollower (preview);
+    addKeyListener (zoomport.get());
 }
 
 void MainContentComponent::setStartUpSize()
@@ -95,9 +142,10 @@ void MainContentComponent::resized()
     stageBrowser->setContentSize (layout.browserContentSize.x, layout.browserContentSize.y);
     outline->setTopLeftPosition (layout.browserTopLeft);
     zoomControl->setBounds (layout.zoomControl);
-    factoryView.setContentSize (layout.factoryContentSize.x, layout.factoryContentSize.y);
-    factoryView.setTopLeftPosition (layout.factoryTopLeft);
+    factoryView->setContentSize (layout.factoryContentSize.x, layout.factoryContentSize.y);
+    factoryView->setTopLeftPosition (layout.factoryTopLeft);
     sequencer->setBounds (layout.sequencer);
+    saveWarning->setBounds (layout.notice);
     zoomport->setBounds (layout.zoomport);
 
     takeKeyboardFocus();
@@ -114,7 +162,7 @@ void MainContentComponent::showFactory (bool shown)
 {
     grid->setVisible (shown);
     preview->setShowCentres (shown);
-    controller.setFactoryShown (shown);
+    controller.getFactory().setFactoryShown (shown);
 }
 
 void MainContentComponent::timerCallback()
@@ -127,33 +175,11 @@ void MainContentComponent::timerCallback()
 
 bool MainContentComponent::keyPressed (const juce::KeyPress& key)
 {
-    const auto command = juce::ModifierKeys::commandModifier;
-
-    if (key == juce::KeyPress (juce::KeyPress::leftKey))
-        controller.previousStep();
-    else if (key == juce::KeyPress (juce::KeyPress::rightKey))
-        sequencer->stepForward();
-    else if (key == juce::KeyPress ('c', command, 0))
-        copyStep();
-    else if (key == juce::KeyPress ('v', command, 0))
-        pasteStep();
-    else if (key == juce::KeyPress ('x', command | juce::ModifierKeys::shiftModifier, 0))
-        toggleExperimentalMenu();
+    commands->runKey (key);
 
     // Keys stop here, and the focus comes back, so the arrows keep working after a click on a panel.
     grabKeyboardFocus();
     return true;
-}
-
-void MainContentComponent::copyStep()
-{
-    stepClipboard = controller.getStepSlices (controller.getCurrentSequence(), controller.getCurrentStep());
-}
-
-void MainContentComponent::pasteStep()
-{
-    if (! stepClipboard.isEmpty())
-        controller.setCurrentStepSlices (SliceIds (stepClipboard));
 }
 
 void MainContentComponent::toggleExperimentalMenu()
@@ -175,119 +201,42 @@ juce::StringArray MainContentComponent::getMenuBarNames()
 
 juce::PopupMenu MainContentComponent::getMenuForIndex (int topLevelMenuIndex, const juce::String&)
 {
+    juce::PopupMenu menu;
+
+    const auto addEntries = [this, &menu] (const auto& entries)
+    {
+        for (const auto& entry : entries)
+        {
+            if (entry.command == 0)
+                menu.addSeparator();
+            else
+                menu.addItem (entry.item, commands->getMenuText (entry.command), commands->isActive (entry.command));
+        }
+    };
+
     if (topLevelMenuIndex == fileMenu)
-        return createFileMenu();
-
-    if (topLevelMenuIndex == editMenu)
-        return createEditMenu();
-
-    juce::PopupMenu menu;
-
-    if (topLevelMenuIndex == experimentalMenu && experimentalMenuShown)
+    {
+        addEntries (fileEntries);
+        menu.addItem (versionItem, "v" + juce::String (ProductInfo::version), false);
+    }
+    else if (topLevelMenuIndex == editMenu)
+    {
+        addEntries (editEntries);
+    }
+    else if (topLevelMenuIndex == experimentalMenu && experimentalMenuShown)
+    {
         menu.addItem (1, "I'm sorry Mario, but our princess is in another castle", false);
+    }
 
-    return menu;
-}
-
-juce::PopupMenu MainContentComponent::createFileMenu() const
-{
-    juce::PopupMenu menu;
-    menu.addItem (FileItem::newDocument, "New");
-    menu.addSeparator();
-    menu.addItem (FileItem::loadDocument, "Load");
-    menu.addItem (FileItem::saveDocumentAs, "Save as...");
-    menu.addSeparator();
-    menu.addItem (FileItem::exportInputMap, "Export Inputmap");
-    menu.addItem (FileItem::exportOutputMaps, "Export Outputmap");
-    menu.addSeparator();
-    menu.addItem (FileItem::version, "v" + juce::String (ProductInfo::version), false);
-    return menu;
-}
-
-juce::PopupMenu MainContentComponent::createEditMenu() const
-{
-    const auto command = juce::ModifierKeys::commandModifier;
-
-    juce::PopupMenu menu;
-    menu.addItem (EditItem::copyStepItem, "Copy Step " + juce::KeyPress ('c', command, 0).getTextDescription());
-    menu.addItem (EditItem::pasteStepItem, "Paste Step " + juce::KeyPress ('v', command, 0).getTextDescription(),
-                  ! stepClipboard.isEmpty());
-    menu.addItem (EditItem::clearStep, "Clear Step");
-    menu.addItem (EditItem::invertStep, "Invert Step");
     return menu;
 }
 
 void MainContentComponent::menuItemSelected (int menuItemID, int topLevelMenuIndex)
 {
-    if (topLevelMenuIndex == fileMenu)
-        runFileCommand (menuItemID);
-    else if (topLevelMenuIndex == editMenu)
-        runEditCommand (menuItemID);
-}
+    const auto command = topLevelMenuIndex == fileMenu   ? findCommand (fileEntries, menuItemID)
+                         : topLevelMenuIndex == editMenu ? findCommand (editEntries, menuItemID)
+                                                         : 0;
 
-void MainContentComponent::runFileCommand (int item)
-{
-    auto& dataManager = controller.getDataManager();
-
-    switch (item)
-    {
-        case FileItem::newDocument:
-            dataManager.newDocument();
-            showNewDocument();
-            controller.noteDocumentCreated();
-            break;
-
-        case FileItem::loadDocument:
-            // A cancelled chooser still relinks, which also picks up a setup that changed meanwhile.
-            if (dataManager.loadDocument())
-                showNewDocument();
-            else
-                controller.linkOutputSetup();
-            break;
-
-        case FileItem::saveDocumentAs:
-            controller.noteSaveAsChosen();
-            dataManager.saveDocumentAs();
-            break;
-
-        case FileItem::exportInputMap:
-            PixelMapExport::exportInputMap (lastExportFolder, controller.getSetupName(), controller.getScreens(),
-                                            controller.getCompositionSize());
-            break;
-
-        case FileItem::exportOutputMaps:
-            PixelMapExport::exportOutputMaps (lastExportFolder, controller.getScreens());
-            break;
-
-        default:
-            break;
-    }
-}
-
-void MainContentComponent::runEditCommand (int item)
-{
-    switch (item)
-    {
-        case EditItem::copyStepItem:
-            copyStep();
-            break;
-        case EditItem::pasteStepItem:
-            pasteStep();
-            break;
-        case EditItem::clearStep:
-            controller.setCurrentStepSlices ({});
-            break;
-        case EditItem::invertStep:
-            preview->invertStep();
-            break;
-        default:
-            break;
-    }
-}
-
-void MainContentComponent::showNewDocument()
-{
-    // Without a setup to link, linking tells no view; they must not keep showing the old document.
-    controller.showDocument();
-    controller.linkOutputSetup();
+    if (command != 0)
+        commands->run (command);
 }

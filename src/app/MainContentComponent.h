@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/ProjectController.h"
+#include "EditorCommands.h"
 #include "ui/browser/StageBrowserComponent.h"
 #include "ui/canvas/CanvasContainer.h"
 #include "ui/canvas/ZoomControlComponent.h"
@@ -8,35 +8,34 @@
 #include "ui/factory/FactoryView.h"
 #include "ui/factory/ResizableGridComponent.h"
 #include "ui/look/FlatLookAndFeel.h"
-#include "ui/preview/Preview.h"
-#include "ui/sequencer/Sequencer.h"
+#include "ui/notices/SaveWarningBar.h"
 #include "ui/widgets/OutlineComponent.h"
 
-/** Fills the main window: owns the project controller and every panel, lays the panels out
-    over the canvas, is the menu bar's model and handles the keys no panel takes.
+/** Fills the main window: owns every panel over the controller's document, lays the panels out
+    over the canvas, is the menu bar's model and hands the keys no panel takes to the commands.
 */
 class MainContentComponent : public juce::Component,
                              public juce::MenuBarModel,
                              private juce::Timer
 {
 public:
-    MainContentComponent();
+    /** Builds the panels over the controller's document and links the document to its setup. */
+    MainContentComponent (ProjectController& controller, Environment& environment);
     ~MainContentComponent() override;
 
     ProjectController& getController() noexcept { return controller; }
-    const SliceIds& getStepClipboard() const noexcept { return stepClipboard; }
+    EditorCommands& getCommands() noexcept { return *commands; }
+    const SliceIds& getStepClipboard() const noexcept { return commands->getClipboard(); }
     ZoomportComponent& getZoomport() noexcept { return *zoomport; }
     CanvasContainer& getCanvas() noexcept { return *canvas; }
     Preview& getPreview() noexcept { return *preview; }
     ResizableGridComponent& getGrid() noexcept { return *grid; }
-    FactoryView& getFactoryView() noexcept { return factoryView; }
+    FactoryView& getFactoryView() noexcept { return *factoryView; }
     ZoomControlComponent& getZoomControl() noexcept { return *zoomControl; }
     StageBrowserComponent& getStageBrowser() noexcept { return *stageBrowser; }
     OutlineComponent& getOutline() noexcept { return *outline; }
+    SaveWarningBar& getSaveWarning() noexcept { return *saveWarning; }
     Sequencer& getSequencer() noexcept { return *sequencer; }
-
-    void copyStep();
-    void pasteStep();
 
     //==============================================================================
     void paint (juce::Graphics&) override {}
@@ -48,46 +47,15 @@ public:
     void menuItemSelected (int menuItemID, int topLevelMenuIndex) override;
 
 private:
-    enum MenuIndex
-    {
-        fileMenu,
-        editMenu,
-        experimentalMenu
-    };
-
-    enum FileItem
-    {
-        newDocument = 1,
-        loadDocument,
-        saveDocumentAs,
-        exportInputMap,
-        exportOutputMaps,
-        version // shown disabled, runs nothing
-    };
-
-    enum EditItem
-    {
-        copyStepItem = 1,
-        pasteStepItem,
-        clearStep,
-        invertStep
-    };
-
-    juce::PopupMenu createFileMenu() const;
-    juce::PopupMenu createEditMenu() const;
-    void runFileCommand (int item);
-    void runEditCommand (int item);
-    void showNewDocument();
+    void buildCanvas (Environment& environment);
     void showFactory (bool shown);
     void takeKeyboardFocus();
-
     void timerCallback() override;
     void toggleExperimentalMenu();
     void setStartUpSize();
 
-    // Members are destroyed in reverse order: the controller outlives every panel.
-    ProjectController controller;
-    SliceIds stepClipboard;
+    ProjectController& controller;
+    FlatLookAndFeel lookAndFeel; // outlives every panel
     juce::MenuBarComponent menuBar;
     std::unique_ptr<ZoomportComponent> zoomport;
     CanvasContainer* canvas = nullptr;             // owned by the zoomport
@@ -97,10 +65,10 @@ private:
     std::unique_ptr<OutlineComponent> outline;
     std::unique_ptr<ZoomControlComponent> zoomControl;
     std::unique_ptr<Sequencer> sequencer;
-    juce::File lastExportFolder; // shared by both exports, for this run only
-    FactoryView factoryView;
+    std::unique_ptr<FactoryView> factoryView;
+    std::unique_ptr<SaveWarningBar> saveWarning;
+    std::unique_ptr<EditorCommands> commands;
     bool experimentalMenuShown = false;
-    FlatLookAndFeel lookAndFeel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };

@@ -19,5 +19,6 @@ struct PanelLayout
     juce::Rectangle<int> zoomControl;
     juce::Point<int> factoryContentSize;
     juce::Point<int> factoryTopLeft;
+    juce::Rectangle<int> notice;
     juce::Rectangle<int> zoomport;
 };

@@ -17,25 +17,31 @@ const juce::String TorvekApplication::getApplicationVersion()
 
 void TorvekApplication::initialise (const juce::String&)
 {
-    mainWindow = std::make_unique<MainWindow> (getApplicationName());
+    environment = std::make_unique<NativeEnvironment>();
+    session = std::make_unique<Session> (*environment);
+    mainWindow = std::make_unique<MainWindow> (getApplicationName(), session->controller, *environment);
 }
 
 void TorvekApplication::shutdown()
 {
     mainWindow.reset();
+    session.reset();
+    environment.reset();
 }
 
 void TorvekApplication::systemRequestedQuit()
 {
-    quit();
+    if (session == nullptr || session->controller.confirmQuit())
+        quit();
 }
 
 //==============================================================================
-TorvekApplication::MainWindow::MainWindow (const juce::String& title)
+TorvekApplication::MainWindow::MainWindow (const juce::String& title, ProjectController& controller,
+                                           Environment& environmentToUse)
     : DocumentWindow (title, Palette::slateDark, DocumentWindow::allButtons, true)
 {
     setUsingNativeTitleBar (true);
-    setContentOwned (new MainContentComponent(), true);
+    setContentOwned (new MainContentComponent (controller, environmentToUse), true);
     setColour (ResizableWindow::backgroundColourId, Palette::slateDark);
 
     // Any message box of the framework itself appears as a system dialog.

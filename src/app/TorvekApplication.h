@@ -1,8 +1,11 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "controller/Session.h"
+#include "ui/dialogs/NativeEnvironment.h"
 
-/** The application object: one instance, one main window. */
+/** The application object: one instance, one main window. It owns the desktop environment and
+    the session's model, which starts before the window that shows it.
+*/
 class TorvekApplication : public juce::JUCEApplication
 {
 public:
@@ -17,11 +20,11 @@ public:
     void systemRequestedQuit() override;
     void anotherInstanceStarted (const juce::String&) override {}
 
-    /** The main window, which owns the content and with it the whole document. */
+    /** The main window, which owns the panels. */
     class MainWindow : public juce::DocumentWindow
     {
     public:
-        explicit MainWindow (const juce::String& title);
+        MainWindow (const juce::String& title, ProjectController& controller, Environment& environment);
 
         void closeButtonPressed() override;
 
@@ -30,5 +33,8 @@ public:
     };
 
 private:
+    // Destroyed in reverse order: the window before the session it shows.
+    std::unique_ptr<NativeEnvironment> environment;
+    std::unique_ptr<Session> session;
     std::unique_ptr<MainWindow> mainWindow;
 };

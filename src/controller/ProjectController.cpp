@@ -1,86 +1,127 @@
 #include "ProjectController.h"
 
-#include "core/Clock.h"
-#include "factory/StepGenerator.h"
-#include "plugins/PluginInstaller.h"
-#include "setup/SetupLink.h"
-
 namespace
 {
-    constexpr int maxSequenceIndex = 512;
-    constexpr int maxSelectableStep = 999;
-    constexpr int maxLastStep = 1023;
-    constexpr int defaultLastIndex = 15;
-
-    constexpr int showingOffLastStep = 62; // counts from 64 steps on
-    constexpr double marathonHours = 23.0;
-
-    // Each counts from the first value above it.
-    constexpr int manyScreens = 19;
-    constexpr int manySlices = 1999;
-    constexpr CompositionSize largeComposition { 8191, 4095 };
-
-    // A side of a slice's outline that counts as a single pixel: longer than 0, shorter than this.
-    constexpr float pixelSide = 2.0f;
-
-    bool hasPixelSide (const Slice& slice)
+    /** Calls every listener in the order they were added. One that a call adds waits for the
+        next round; one that a call removes is not called any more. */
+    template <typename ListenerType, typename Call>
+    void callInOrder (const juce::Array<ListenerType*>& listeners, Call&& call)
     {
-        const auto shape = slice.getInputShape();
+        const auto round = listeners;
 
-        if (shape.size() < 4)
-            return false;
-
-        const auto isPixel = [] (float side) { return side > 0.0f && side < pixelSide; };
-        return isPixel (shape[0].getDistanceFrom (shape[1])) || isPixel (shape[0].getDistanceFrom (shape[3]));
+        for (auto* listener : round)
+            if (listeners.contains (listener))
+                call (*listener);
     }
 }
 
-ProjectController::ProjectController()
+ProjectController::ProjectController (Environment& environmentToUse)
+    : environment (environmentToUse), dataManager (environment), setup (environment, dataManager),
+      exporter (environment)
 {
-    PluginInstaller().installPlugins (
-        { "FFGLTorvek", "FFGLVosk", "FFGLTembo", "FFGLLirrel", "FFGLPadoc", "FFGLMuvane" },
-        dataManager.getAppWasUpdated());
-
-    // Taken after the installer, whose dialog may wait for the user.
-    startUpTime = Clock::getCurrent().getMillisecondsNow();
-
-    setupWatcher.onChange = [this] { reloadOutputSetup(); };
+    setup.onChange = [this] { reloadOutputSetup(); };
+    dataManager.onSaveProblemChanged = [this] { notify (Hook::saveProblem); };
 }
 
-void ProjectController::registerComponent (UpdateableComponent* component)
+void ProjectController::addListener (Listener* listener)
 {
-    component->controller = this;
-    registry.add (component);
+    listeners.addIfNotAlreadyThere (listener);
 }
 
-void ProjectController::notify (void (UpdateableComponent::*hook)())
+void ProjectController::removeListener (Listener* listener)
 {
-    for (auto* component : registry)
-        (component->*hook)();
+    listeners.removeFirstMatchingValue (listener);
+}
+
+void ProjectController::addActivityListener (ActivityListener* listener)
+{
+    activityListeners.addIfNotAlreadyThere (listener);
+}
+
+void ProjectController::removeActivityListener (ActivityListener* listener)
+{
+    activityListeners.removeFirstMatchingValue (listener);
 }
 
 //==============================================================================
-int ProjectController::getLastSequenceIndex()
+void ProjectController::performEdit (const juce::String& transactionName, Hook hook,
+                                     const std::function<void()>& change,
+                                     const std::function<void (ActivityListener&)>& report)
 {
-    return dataManager.getOrCreateChild (IDs::sequences).getProperty (IDs::last, defaultLastIndex);
+    if (transactionName.isNotEmpty())
+        undoManager.beginNewTransaction (transactionName);
+
+    change();
+    afterEdit();
+
+    tellActivity (
+        [&report] (ActivityListener& listener)
+        {
+            listener.editDone();
+
+            if (report != nullptr)
+                report (listener);
+        });
+
+    notify (hook);
 }
 
-int ProjectController::getLastStepIndex()
+void ProjectController::afterEdit()
 {
-    return dataManager.getSequence (currentSequence)
-        .getChildWithName (IDs::steps)
-        .getProperty (IDs::last, defaultLastIndex);
+    dataManager.prune();
+    dataManager.scheduleSave();
 }
 
-int ProjectController::stepCount()
+void ProjectController::tellActivity (const std::function<void (ActivityListener&)>& report)
+{
+    callInOrder (activityListeners, report);
+}
+
+void ProjectController::notify (Hook hook)
+{
+    switch (hook)
+    {
+        case Hook::step:
+            callInOrder (listeners, [] (Listener& listener) { listener.stepChanged(); });
+            break;
+        case Hook::grid:
+            factory.followCurrentSequence();
+            callInOrder (listeners, [] (Listener& listener) { listener.gridChanged(); });
+            break;
+        case Hook::setup:
+            callInOrder (listeners, [] (Listener& listener) { listener.setupChanged(); });
+            break;
+        case Hook::slicesEnabled:
+            callInOrder (listeners, [] (Listener& listener) { listener.slicesEnabledChanged(); });
+            break;
+        case Hook::saveProblem:
+            callInOrder (listeners, [] (Listener& listener) { listener.saveProblemChanged(); });
+            break;
+        case Hook::none:
+            break;
+    }
+}
+
+//==============================================================================
+int ProjectController::getLastSequenceIndex() const
+{
+    return dataManager.getLastSequenceIndex();
+}
+
+int ProjectController::getLastStepIndex() const
+{
+    return DataManager::getLastStepIndex (dataManager.getSequence (currentSequence));
+}
+
+int ProjectController::stepCount() const
 {
     // A hand-edited document may store any length; no sequence has more than 1024 steps.
-    return juce::jlimit (0, maxLastStep, getLastStepIndex()) + 1;
+    return juce::jlimit (0, DataManager::maxLastStep, getLastStepIndex()) + 1;
 }
 
 void ProjectController::selectStep (int index)
 {
-    if (index > maxSelectableStep || index == currentStep)
+    if (index > DataManager::maxSelectableStep || index == currentStep)
         return;
 
     moveToStep (index);
@@ -91,7 +132,7 @@ void ProjectController::moveToStep (int index)
     currentStep = index;
 
     if (index <= getLastStepIndex() && currentSequence <= getLastSequenceIndex())
-        notify (&UpdateableComponent::stepChanged);
+        notify (Hook::step);
     else
         setCurrentStepSlices ({}); // writing the empty step makes the selection part of the document
 }
@@ -112,7 +153,7 @@ void ProjectController::nextStep()
 
         next = 0;
     }
-    else if (next > maxSelectableStep)
+    else if (next > DataManager::maxSelectableStep)
     {
         return;
     }
@@ -122,7 +163,7 @@ void ProjectController::nextStep()
 
 void ProjectController::selectSequence (int index)
 {
-    if (index > maxSequenceIndex)
+    if (index > DataManager::maxSequenceIndex)
         return;
 
     const auto oldStep = currentStep;
@@ -136,17 +177,15 @@ void ProjectController::selectSequence (int index)
         if (getLastStepIndex() < 0 || getLastSequenceIndex() < index)
             setCurrentStepSlices ({});
         else
-            notify (&UpdateableComponent::stepChanged);
+            notify (Hook::step);
     }
     else if (index != oldSequence)
     {
         setCurrentStepSlices (getStepSlices (index, 0));
     }
 
-    if (index > defaultLastIndex)
-        countTowards (Achievements::waitTheresMore);
-
-    refreshFactoryGrid();
+    tellActivity ([index] (ActivityListener& listener) { listener.sequenceSelected (index); });
+    factory.refreshFactoryGrid();
 }
 
 int ProjectController::previousSequence()
@@ -162,120 +201,69 @@ int ProjectController::nextSequence()
 }
 
 //==============================================================================
-SliceIds ProjectController::getStepSlices (int sequence, int step)
+SliceIds ProjectController::getStepSlices (int sequence, int step) const
 {
-    SliceIds ids;
-
-    for (const auto& slice : DataManager::getStep (dataManager.getSequence (sequence), step))
-        ids.add ((juce::int64) slice.getProperty (IDs::uniqueId, 0));
-
-    return ids;
+    return dataManager.getStepSlices (sequence, step);
 }
 
-juce::String ProjectController::getSequenceName()
+juce::String ProjectController::getSequenceName() const
 {
     return dataManager.getSequence (currentSequence)
-        .getProperty (IDs::name, defaultSequenceName (currentSequence))
+        .getProperty (IDs::name, DataManager::getDefaultSequenceName (currentSequence))
         .toString();
 }
 
-juce::String ProjectController::defaultSequenceName (int index)
-{
-    return "Sequence " + juce::String (index + 1);
-}
-
 //==============================================================================
-void ProjectController::setStepSlices (int sequence, int step, const SliceIds& ids)
+void ProjectController::writeLastStep (int last)
 {
-    undoManager.beginNewTransaction ("Set Step");
-
-    auto sequenceNode = dataManager.getSequence (sequence);
-
-    if (! sequenceNode.isValid())
-        sequenceNode = createSequence (sequence, step);
-
-    auto steps = sequenceNode.getOrCreateChildWithName (IDs::steps, &undoManager);
-    auto stepNode = DataManager::getStep (sequenceNode, step);
-
-    if (stepNode.isValid())
-    {
-        stepNode.removeAllChildren (&undoManager);
-    }
-    else
-    {
-        stepNode = juce::ValueTree (IDs::step);
-        stepNode.setProperty (IDs::index, step, nullptr);
-        steps.appendChild (stepNode, &undoManager);
-    }
-
-    if (getLastStepIndex() < step)
-        steps.setProperty (IDs::last, step, &undoManager);
-
-    if (getLastSequenceIndex() < sequence)
-        dataManager.getOrCreateChild (IDs::sequences).setProperty (IDs::last, sequence, &undoManager);
-
-    for (auto id : ids)
-    {
-        juce::ValueTree slice (IDs::slice);
-        slice.setProperty (IDs::uniqueId, id, nullptr);
-        stepNode.appendChild (slice, &undoManager);
-    }
+    dataManager.writeLastStep (currentSequence, last, undoManager);
+    currentStep = juce::jmin (currentStep, getLastStepIndex());
 }
 
 void ProjectController::setCurrentStepSlices (const SliceIds& ids)
 {
-    setStepSlices (currentSequence, currentStep, ids);
-    documentChanged();
-    notify (&UpdateableComponent::stepChanged);
-}
-
-juce::ValueTree ProjectController::createSequence (int sequence, int step)
-{
-    auto sequences = dataManager.getOrCreateChild (IDs::sequences);
-    sequences.setProperty (IDs::last, juce::jmax (getLastSequenceIndex(), defaultLastIndex, sequence), &undoManager);
-
-    juce::ValueTree sequenceNode (IDs::sequence);
-    sequenceNode.setProperty (IDs::index, sequence, nullptr);
-    sequenceNode.setProperty (IDs::name, defaultSequenceName (sequence), nullptr);
-
-    juce::ValueTree steps (IDs::steps);
-    steps.setProperty (IDs::last, step <= defaultLastIndex ? defaultLastIndex : step, nullptr);
-    sequenceNode.appendChild (steps, nullptr);
-
-    sequences.appendChild (sequenceNode, &undoManager);
-    return sequenceNode;
-}
-
-juce::ValueTree ProjectController::getOrCreateCurrentSequence()
-{
-    auto sequenceNode = dataManager.getSequence (currentSequence);
-    return sequenceNode.isValid() ? sequenceNode : createSequence (currentSequence, currentStep);
+    performEdit ("Set Step", Hook::step,
+                 [&] { dataManager.writeStep (currentSequence, currentStep, ids, undoManager); });
 }
 
 void ProjectController::setLastStep (int last)
 {
-    if (last < 0 || last > maxLastStep)
+    if (last < 0 || last > DataManager::maxLastStep)
         return;
 
-    undoManager.beginNewTransaction ("Set Steps");
-    getOrCreateCurrentSequence()
-        .getOrCreateChildWithName (IDs::steps, &undoManager)
-        .setProperty (IDs::last, last, &undoManager);
+    performEdit (
+        "Set Steps", Hook::step, [&] { writeLastStep (last); },
+        [last] (ActivityListener& listener) { listener.lengthSet (last); });
+}
 
-    currentStep = juce::jmin (currentStep, getLastStepIndex());
+void ProjectController::writeSteps (const juce::String& transactionName, const juce::Array<SliceIds>& steps)
+{
+    const auto last = steps.size() - 1;
 
-    documentChanged();
+    // Steps beyond the longest sequence are stored all the same; the length stays as it was.
+    const auto lengthFits = last <= DataManager::maxLastStep;
 
-    if (last > showingOffLastStep)
-        countTowards (Achievements::showingOff);
+    performEdit (
+        transactionName, Hook::step,
+        [&]
+        {
+            for (int i = 0; i < steps.size(); ++i)
+                dataManager.writeStep (currentSequence, i, steps.getReference (i), undoManager);
 
-    notify (&UpdateableComponent::stepChanged);
+            if (lengthFits)
+                writeLastStep (last);
+        },
+        [&] (ActivityListener& listener)
+        {
+            if (lengthFits)
+                listener.lengthSet (last);
+        });
 }
 
 int ProjectController::addStep()
 {
-    setLastStep (juce::jmin (getLastStepIndex(), maxLastStep) + 1);
-    countTowards (Achievements::repetitiveStrain);
+    setLastStep (juce::jmin (getLastStepIndex(), DataManager::maxLastStep) + 1);
+    tellActivity ([] (ActivityListener& listener) { listener.stepAdded(); });
     return getLastStepIndex();
 }
 
@@ -287,15 +275,14 @@ int ProjectController::removeStep()
 
 void ProjectController::renameSequence (const juce::String& name)
 {
-    undoManager.beginNewTransaction ("Change Name");
-    getOrCreateCurrentSequence().setProperty (IDs::name, name, &undoManager);
-
-    documentChanged();
-
-    if (name == "BlinkyBlink")
-        countTowards (Achievements::blinkyBlink);
-
-    notify (&UpdateableComponent::gridChanged);
+    performEdit (
+        "Change Name", Hook::grid,
+        [&]
+        {
+            dataManager.getOrCreateSequence (currentSequence, currentStep, undoManager)
+                .setProperty (IDs::name, name, &undoManager);
+        },
+        [&name] (ActivityListener& listener) { listener.sequenceRenamed (name); });
 }
 
 void ProjectController::copyStep (int from, int to, bool multi)
@@ -305,45 +292,40 @@ void ProjectController::copyStep (int from, int to, bool multi)
     if (distance == 0)
         return;
 
-    if (multi)
-    {
-        // The length is read again for every write: a copy can raise it.
-        for (int k = 0; k < stepCount(); k += distance)
-            setStepSlices (currentSequence, (from + k) % stepCount(), getStepSlices (currentSequence, from));
+    performEdit (
+        "Set Step", Hook::step,
+        [&]
+        {
+            if (! multi)
+            {
+                dataManager.writeStep (currentSequence, to, getStepSlices (currentSequence, from), undoManager);
+                return;
+            }
 
-        if (distance == 3)
-            countTowards (Achievements::waltzingMathilda);
-        else if (distance == 1)
-            countTowards (Achievements::overAndOver);
-    }
-    else
-    {
-        setStepSlices (currentSequence, to, getStepSlices (currentSequence, from));
-    }
-
-    documentChanged();
-    notify (&UpdateableComponent::stepChanged);
+            // The length is read again for every write: a copy can raise it.
+            for (int k = 0; k < stepCount(); k += distance)
+                dataManager.writeStep (currentSequence, (from + k) % stepCount(), getStepSlices (currentSequence, from),
+                                       undoManager);
+        },
+        [distance, multi] (ActivityListener& listener) { listener.stepCopied (distance, multi); });
 }
 
 void ProjectController::setSliceEnabled (juce::int64 id, bool enabled, bool fromBrowser)
 {
-    for (const auto& screen : dataManager.getDocument().getChildWithName (IDs::screens))
-        setEnabled (screen, id, enabled);
-
-    documentChanged();
-
-    if (enabled && fromBrowser)
-        countTowards (Achievements::ghostbuster);
-
-    notify (&UpdateableComponent::slicesEnabledChanged);
+    performEdit (
+        {}, Hook::slicesEnabled,
+        [&]
+        {
+            for (const auto& screen : getDocument().getChildWithName (IDs::screens))
+                setEnabled (screen, id, enabled);
+        },
+        [enabled, fromBrowser] (ActivityListener& listener) { listener.sliceSwitched (enabled, fromBrowser); });
 }
 
 void ProjectController::setScreenEnabled (juce::int64 id, bool enabled)
 {
-    setEnabled (dataManager.getDocument().getChildWithName (IDs::screens), id, enabled);
-
-    documentChanged();
-    notify (&UpdateableComponent::slicesEnabledChanged);
+    performEdit ({}, Hook::slicesEnabled,
+                 [&] { setEnabled (getDocument().getChildWithName (IDs::screens), id, enabled); });
 }
 
 void ProjectController::setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled)
@@ -354,267 +336,147 @@ void ProjectController::setEnabled (const juce::ValueTree& parent, juce::int64 i
             child.setProperty (IDs::enabled, enabled, nullptr);
 }
 
-void ProjectController::documentChanged()
+//==============================================================================
+void ProjectController::newDocument()
 {
-    dataManager.prune();
+    if (! letUnsavedChangesGo ("Discard Changes"))
+        return;
 
-    int fourStepSequences = 0, sequenceCount = 0;
+    dataManager.newDocument();
+    showDocument();
+    linkOutputSetup();
+    tellActivity ([] (ActivityListener& listener) { listener.documentCreated(); });
+}
 
-    for (const auto& sequence : dataManager.getOrCreateChild (IDs::sequences))
+void ProjectController::loadDocument()
+{
+    if (! letUnsavedChangesGo ("Discard Changes"))
+        return;
+
+    if (dataManager.loadDocument())
+        showDocument();
+
+    linkOutputSetup();
+}
+
+bool ProjectController::confirmQuit()
+{
+    return letUnsavedChangesGo ("Quit Anyway");
+}
+
+bool ProjectController::letUnsavedChangesGo (const juce::String& action)
+{
+    while (! dataManager.saveNow() && dataManager.hasUnsavedChanges())
     {
-        if (! sequence.hasType (IDs::sequence))
-            continue;
+        const auto& problem = *dataManager.getSaveProblem();
+        const auto answer =
+            environment.askUser ("Unsaved changes",
+                                 "The newest changes could not be saved to \"" + problem.file.getFullPathName() + "\": "
+                                     + problem.reason + "\n\nSave them in another file, go on without them, or cancel?",
+                                 { "Save As...", action, "Cancel" });
 
-        ++sequenceCount;
+        if (answer == 1)
+            return true;
 
-        if ((int) sequence.getChildWithName (IDs::steps).getProperty (IDs::last, 0) == 3)
-            ++fourStepSequences;
+        if (answer != 0)
+            return false;
+
+        dataManager.saveDocumentAs();
     }
 
-    if (fourStepSequences == 4)
-        countTowards (Achievements::fourToTheFloor);
+    return true;
+}
 
-    if (sequenceCount == 16)
-        countTowards (Achievements::fullHouse);
+void ProjectController::saveDocumentAs()
+{
+    tellActivity ([] (ActivityListener& listener) { listener.saveAsChosen(); });
+    dataManager.saveDocumentAs();
+}
 
-    dataManager.scheduleSave();
+void ProjectController::exportInputMap()
+{
+    exporter.exportInputMap (getSetupName(), getScreens(), getCompositionSize());
+}
 
-    const auto hoursRunning = (double) (Clock::getCurrent().getMillisecondsNow() - startUpTime) * 0.001 / 3600.0;
-
-    if (hoursRunning > marathonHours)
-        countTowards (Achievements::marathon);
+void ProjectController::exportOutputMaps()
+{
+    exporter.exportOutputMaps (getScreens());
 }
 
 //==============================================================================
-Pattern ProjectController::getPattern()
-{
-    return Pattern::fromValueTree (dataManager.getSequence (currentSequence).getChildWithName (IDs::Pattern));
-}
-
-void ProjectController::applyPattern (const Pattern& pattern)
-{
-    auto sequenceNode = dataManager.getSequence (currentSequence);
-
-    if (sequenceNode.isValid())
-    {
-        storeFactoryNode (sequenceNode, factoryGrid.toValueTree());
-        storeFactoryNode (sequenceNode, pattern.toValueTree());
-    }
-
-    const auto steps = generateSteps (factoryGrid, pattern);
-
-    for (int i = 0; i < steps.size(); ++i)
-        setStepSlices (currentSequence, i, steps.getReference (i));
-
-    if (steps.size() > maxLastStep + 1)
-    {
-        // The writes have made the sequence that long already; setLastStep would refuse it and
-        // leave them unsaved and unseen.
-        documentChanged();
-        notify (&UpdateableComponent::stepChanged);
-    }
-    else
-    {
-        // With no steps this is refused, and the sequence keeps its length and steps.
-        setLastStep (steps.size() - 1);
-    }
-}
-
-void ProjectController::storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node)
-{
-    auto existing = sequenceNode.getChildWithName (node.getType());
-
-    if (existing.isValid())
-        existing.copyPropertiesAndChildrenFrom (node, nullptr);
-    else
-        sequenceNode.appendChild (node, nullptr);
-}
-
-FactoryGrid::Borders ProjectController::getFactoryGrid()
-{
-    const auto grid = dataManager.getSequence (currentSequence).getChildWithName (IDs::grid);
-
-    if (grid.isValid())
-        factoryGrid.readBorders (grid);
-    else
-        factoryGrid.update (getEnabledSlices());
-
-    return factoryGrid.getBorders();
-}
-
-void ProjectController::setFactoryGrid (const juce::Array<int>& xBorders, const juce::Array<int>& yBorders)
-{
-    factoryGrid.xBorders = xBorders;
-    factoryGrid.yBorders = yBorders;
-    factoryGrid.update (getEnabledSlices());
-    applyPattern (getPattern());
-    notify (&UpdateableComponent::gridChanged);
-}
-
-void ProjectController::resetFactoryGrid()
-{
-    factoryGrid.update (getEnabledSlices());
-    applyPattern (getPattern());
-}
-
-void ProjectController::refreshFactoryGrid()
-{
-    if (factoryShown)
-    {
-        const auto sequenceNode = dataManager.getSequence (currentSequence);
-
-        if (sequenceNode.getNumChildren() > 0)
-        {
-            getFactoryGrid();
-            factoryGrid.update (getEnabledSlices());
-        }
-        else
-        {
-            resetFactoryGrid(); // a sequence without anything stored gets its steps at once
-        }
-    }
-
-    notify (&UpdateableComponent::gridChanged);
-}
-
-void ProjectController::setFactoryShown (bool shown)
-{
-    factoryShown = shown;
-    refreshFactoryGrid();
-}
-
 void ProjectController::linkOutputSetup()
 {
-    auto screens = dataManager.getOrCreateChild (IDs::screens);
-
-    // A linked document keeps its screens until the host's setup changes while it is open.
-    if (! SetupLink::isLinked (screens))
-    {
-        const auto source = SetupLink::chooseSource();
-
-        if (source == SetupLink::Source::none)
-            return;
-
-        SetupLink::fill (screens, source);
-    }
-
-    setupWatcher.watch (SetupLink::getLinkedFile (screens));
-    showLinkedSetup();
+    if (linkSetup())
+        showLinkedSetup (0, 0);
 }
 
-void ProjectController::showLinkedSetup()
+bool ProjectController::linkSetup()
 {
-    currentSequence = 0;
-    currentStep = 0;
-    setCurrentStepSlices (getStepSlices (0, 0));
-    factoryGrid.clearBorders();
-    refreshFactoryGrid();
-    notify (&UpdateableComponent::setupChanged);
+    // The question for the source may take a while; the watcher's reloads wait for its answer.
+    const juce::ScopedValueSetter<bool> busyLinking (linking, true);
+
+    if (! setup.link())
+        return false;
+
+    tellActivity ([this] (ActivityListener& listener) { listener.setupRead (getScreens(), getCompositionSize()); });
+    return true;
+}
+
+void ProjectController::showLinkedSetup (int sequence, int step)
+{
+    currentSequence = sequence;
+    currentStep = step;
+    setCurrentStepSlices (getStepSlices (sequence, step));
+    factory.clearBorders();
+    factory.refreshFactoryGrid();
+    notify (Hook::setup);
 }
 
 void ProjectController::showDocument()
 {
+    // Without a setup to link, linking tells no view; they must not keep showing the old document.
     currentSequence = 0;
     currentStep = 0;
-    factoryGrid.clearBorders();
-    refreshFactoryGrid();
-    notify (&UpdateableComponent::setupChanged);
-    notify (&UpdateableComponent::stepChanged);
+    factory.clearBorders();
+    factory.refreshFactoryGrid();
+    notify (Hook::setup);
+    notify (Hook::step);
 }
 
 void ProjectController::reloadOutputSetup()
 {
-    auto screens = dataManager.getOrCreateChild (IDs::screens);
-
-    if (! SetupLink::reload (screens))
+    if (linking || ! setup.reload())
         return;
 
-    // With no screens left the node is unlinked, and linking starts over.
-    linkOutputSetup();
-    countTowards (Achievements::tweaker);
+    // The user goes on where they were: the host saving its setup is no reason to leave the
+    // step being edited. With no screens left the node is unlinked, and linking starts over.
+    const auto stillLinked = setup.isLinked();
+
+    if (linkSetup())
+        showLinkedSetup (stillLinked ? currentSequence : 0, stillLinked ? currentStep : 0);
+
+    tellActivity ([] (ActivityListener& listener) { listener.setupFollowed(); });
 }
 
-juce::Array<Screen> ProjectController::getScreens()
+juce::Array<Slice> ProjectController::getEnabledSlices() const
 {
-    const auto screens = SetupLink::readScreens (dataManager.getDocument().getChildWithName (IDs::screens));
-
-    sliceCount = 0;
-
-    for (const auto& screen : screens)
-        sliceCount += screen.slices.size();
-
-    if (screens.size() > manyScreens)
-        countTowards (Achievements::screenJunkie);
-
-    if (sliceCount > manySlices)
-        countTowards (Achievements::sliceJunkie);
-
-    if (screens.size() == 1 && screens.getReference (0).slices.size() == 1)
-        countTowards (Achievements::minimalist);
-
-    return screens;
-}
-
-juce::Array<Slice> ProjectController::getEnabledSlices()
-{
-    juce::Array<Slice> slices;
-
-    for (const auto& screen : getScreens())
-        if (screen.enabled)
-            for (const auto& slice : screen.slices)
-                if (slice.enabled)
-                    slices.add (slice);
-
-    return slices;
-}
-
-juce::String ProjectController::getSetupName()
-{
-    return SetupLink::getSetupName (dataManager.getDocument().getChildWithName (IDs::screens));
-}
-
-CompositionSize ProjectController::getCompositionSize()
-{
-    const auto size = SetupLink::getCompositionSize (dataManager.getDocument().getChildWithName (IDs::screens));
-
-    if (size.width > largeComposition.width && size.height > largeComposition.height)
-        countTowards (Achievements::itsNotTheSizeOfTheBoat);
-
-    return size;
+    return Screen::getEnabledSlices (getScreens());
 }
 
 //==============================================================================
-void ProjectController::noteDocumentCreated()
-{
-    countTowards (Achievements::doubleDigits);
-    countTowards (Achievements::tripleDigits);
-}
-
-void ProjectController::noteSaveAsChosen()
-{
-    countTowards (Achievements::trustTheProcess);
-}
-
 void ProjectController::noteSliceToggled (const Slice& slice)
 {
-    // Only an unbroken run of clicks on one slice counts.
-    if (lastToggledSlice == slice.uniqueId)
-        countTowards (Achievements::maybeYesMaybeNo);
-    else
-        achievements.get (Achievements::maybeYesMaybeNo).count = 0;
-
-    if (hasPixelSide (slice))
-        countTowards (Achievements::pixelHunter);
-
-    lastToggledSlice = slice.uniqueId;
-
-    if (getStepSlices (currentSequence, currentStep).size() == sliceCount)
-        countTowards (Achievements::inYourFace);
-
-    countTowards (Achievements::puttingInTheWork);
+    const auto lit = getStepSlices (currentSequence, currentStep).size();
+    const auto all = getSliceCount();
+    tellActivity ([&] (ActivityListener& listener) { listener.sliceToggled (slice, lit, all); });
 }
 
-void ProjectController::countTowards (const Achievement& achievementTemplate)
+void ProjectController::noteSequencerButton (SequencerButton button)
 {
-    achievements.progress (achievements.get (achievementTemplate));
+    tellActivity ([button] (ActivityListener& listener) { listener.sequencerButtonPressed (button); });
+}
+
+void ProjectController::noteLoopWrapped()
+{
+    tellActivity ([] (ActivityListener& listener) { listener.loopWrapped(); });
 }

@@ -1,41 +1,117 @@
 #pragma once
 
-#include "UpdateableComponent.h"
-#include "achievements/AchievementTracker.h"
-#include "core/CompositionSize.h"
-#include "core/SliceIds.h"
-#include "document/DataManager.h"
-#include "factory/FactoryGrid.h"
-#include "factory/Pattern.h"
-#include "setup/OutputSetupWatcher.h"
-#include "setup/Screen.h"
-
-#include <optional>
+#include "LinkedSetup.h"
+#include "PatternFactory.h"
+#include "export/PixelMapExport.h"
 
 /** The one object through which every view reads and changes the open document.
 
-    It keeps the current selection, writes every edit into the tree inside a named undo
-    transaction, runs the after-edit pass and tells the registered views what changed.
+    It keeps the current selection and is the only writer of the document: every edit passes
+    through one path that opens its undo transaction, changes the tree, runs the after-edit pass
+    (pruning and scheduling the automatic save), reports what the user did to the activity
+    listeners, and tells the views what changed. It also links the document to its output setup
+    and follows the host when the setup changes, and runs the file and export commands.
 */
 class ProjectController
 {
 public:
-    ProjectController();
+    /** A view of the document, told of each change after the document holds it. Every hook
+        does nothing unless overridden. */
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+
+        /** The current step or sequence, the step count or the contents of steps changed. */
+        virtual void stepChanged() {}
+
+        /** The factory grid or pattern of the current sequence, or its name, changed. */
+        virtual void gridChanged() {}
+
+        /** The output setup was replaced. */
+        virtual void setupChanged() {}
+
+        /** The enabled flag of one or more screens or slices changed. */
+        virtual void slicesEnabledChanged() {}
+
+        /** A save failed, or saves work again after failing. */
+        virtual void saveProblemChanged() {}
+    };
+
+    /** The buttons of the sequencer panel. */
+    enum class SequencerButton
+    {
+        play,
+        next,
+        previous,
+        plus,
+        minus
+    };
+
+    /** Told of what the user did, once the document holds the result: the achievements follow
+        it. Every hook does nothing unless overridden. */
+    class ActivityListener
+    {
+    public:
+        virtual ~ActivityListener() = default;
+
+        /** Any edit, after the after-edit pass, before the edit's own report below. */
+        virtual void editDone() {}
+
+        virtual void lengthSet (int lastStep) { juce::ignoreUnused (lastStep); }
+        virtual void stepAdded() {}
+        virtual void sequenceRenamed (const juce::String& name) { juce::ignoreUnused (name); }
+        virtual void stepCopied (int distance, bool multi) { juce::ignoreUnused (distance, multi); }
+        virtual void sliceSwitched (bool on, bool fromBrowser) { juce::ignoreUnused (on, fromBrowser); }
+        virtual void sequenceSelected (int index) { juce::ignoreUnused (index); }
+
+        /** A click on a slice of the preview, once its step was stored. */
+        virtual void sliceToggled (const Slice& slice, int litSlices, int allSlices)
+        {
+            juce::ignoreUnused (slice, litSlices, allSlices);
+        }
+
+        /** A setup was read into the document, by linking or by following the host. */
+        virtual void setupRead (const juce::Array<Screen>& screens, CompositionSize size)
+        {
+            juce::ignoreUnused (screens, size);
+        }
+
+        /** The host's changed setup was taken in. */
+        virtual void setupFollowed() {}
+
+        virtual void sequencerButtonPressed (SequencerButton button) { juce::ignoreUnused (button); }
+
+        /** Playback went from the last step back to the first. */
+        virtual void loopWrapped() {}
+
+        virtual void documentCreated() {}
+        virtual void saveAsChosen() {}
+    };
 
     //==============================================================================
-    /** Hands the component this controller and adds it to the views that get told of changes. */
-    void registerComponent (UpdateableComponent* component);
+    /** Loads the last document, or starts a new one. Everything the controller needs from
+        outside comes through the environment. */
+    explicit ProjectController (Environment& environment);
+
+    /** Views are told in the order they were added; each removes itself before it goes. */
+    void addListener (Listener* listener);
+    void removeListener (Listener* listener);
+
+    void addActivityListener (ActivityListener* listener);
+    void removeActivityListener (ActivityListener* listener);
 
     DataManager& getDataManager() noexcept { return dataManager; }
-    AchievementTracker& getAchievementTracker() noexcept { return achievements; }
+    const juce::ValueTree& getDocument() const noexcept { return dataManager.getDocument(); }
     juce::UndoManager& getUndoManager() noexcept { return undoManager; }
-    OutputSetupWatcher& getSetupWatcher() noexcept { return setupWatcher; }
+    OutputSetupWatcher& getSetupWatcher() noexcept { return setup.getWatcher(); }
+    PatternFactory& getFactory() noexcept { return factory; }
 
     //==============================================================================
     int getCurrentSequence() const noexcept { return currentSequence; }
     int getCurrentStep() const noexcept { return currentStep; }
-    int getLastSequenceIndex();
-    int getLastStepIndex();
+    int getLastSequenceIndex() const;
+    int getLastStepIndex() const;
 
     void selectStep (int index);
     void previousStep();
@@ -45,13 +121,10 @@ public:
     int nextSequence();
 
     //==============================================================================
-    SliceIds getStepSlices (int sequence, int step);
-    juce::String getSequenceName();
+    SliceIds getStepSlices (int sequence, int step) const;
+    juce::String getSequenceName() const;
 
-    /** Replaces a step's slices. Callers run documentChanged and notify. */
-    void setStepSlices (int sequence, int step, const SliceIds& ids);
     void setCurrentStepSlices (const SliceIds& ids);
-    juce::ValueTree createSequence (int sequence, int step);
     void setLastStep (int last);
     int addStep();
     int removeStep();
@@ -64,36 +137,31 @@ public:
     /** Switches every screen with this id on or off. Not recorded for undo. */
     void setScreenEnabled (juce::int64 id, bool enabled);
 
-    /** The pass run after every edit: pruning, achievement checks and scheduling the save. */
-    void documentChanged();
+    //==============================================================================
+    /** Starts an empty document and shows it. When the open document's newest changes cannot be
+        saved, asks first whether to save them elsewhere, drop them or keep the document. */
+    void newDocument();
+
+    /** Asks for a document to open and shows it; when nothing was loaded, the open document
+        is linked again, which also takes in a setup that changed meanwhile. Asks first, as New
+        does, when the newest changes cannot be saved. */
+    void loadDocument();
+
+    /** Asks for the file that the document is written to from now on. */
+    void saveDocumentAs();
+
+    /** The file that could not be saved last and the system's reason, until saves work again. */
+    const std::optional<FileLess::SaveProblem>& getSaveProblem() const noexcept { return dataManager.getSaveProblem(); }
+
+    /** Writes what is unsaved; when that fails, asks whether to save it elsewhere, quit without
+        it, or go on working. True when the program may quit. */
+    bool confirmQuit();
+
+    /** Ask where to write, then write the pixel maps of the linked setup. */
+    void exportInputMap();
+    void exportOutputMaps();
 
     //==============================================================================
-    /** The pattern stored with the current sequence, or the defaults. */
-    Pattern getPattern();
-
-    /** Stores the grid and the pattern with the current sequence, when it has a node, and
-        writes the steps that the pattern generates from the grid as last sorted. When no
-        step results, the sequence keeps its steps. */
-    void applyPattern (const Pattern& pattern);
-
-    /** The borders stored with the current sequence; without stored ones, the grid's own
-        after sorting the enabled slices into it. */
-    FactoryGrid::Borders getFactoryGrid();
-
-    /** Takes these borders, sorts the enabled slices into them, regenerates the steps and
-        tells the views. Empty borders are found again from the slices. */
-    void setFactoryGrid (const juce::Array<int>& xBorders, const juce::Array<int>& yBorders);
-
-    /** Sorts the enabled slices into the grid again and regenerates the steps. */
-    void resetFactoryGrid();
-
-    /** While the factory is shown, loads the current sequence's grid, or generates steps for
-        a sequence that has nothing stored yet. Tells the views in any case. */
-    void refreshFactoryGrid();
-
-    /** Called as the factory panel opens or closes. */
-    void setFactoryShown (bool shown);
-
     /** Makes sure the document is linked to an output setup, asking for the host version when
         the source is ambiguous; then watches the linked file, goes to the first step of the
         first sequence and tells every view that the setup changed. Does nothing more when there
@@ -101,62 +169,85 @@ public:
     */
     void linkOutputSetup();
 
-    /** Goes to the first step of the first sequence of a document that replaced the open one
-        and tells every view, whether or not a setup gets linked to it. */
-    void showDocument();
-
-    /** Takes the host's current setup into the document when it is the linked one, then links
-        again. Run by the setup watcher. */
+    /** Takes the host's current setup into the document when it is the linked one, keeping the
+        current sequence and step. Run by the setup watcher; it waits while linking asks the user. */
     void reloadOutputSetup();
 
-    /** The document's screens with all their slices, in setup order; also counts the slices. */
-    juce::Array<Screen> getScreens();
+    /** The document's screens with all their slices, in setup order. The list stays valid
+        until the screens change. */
+    const juce::Array<Screen>& getScreens() const { return setup.getScreens(); }
 
     /** Every enabled slice of an enabled screen, in setup order. */
-    juce::Array<Slice> getEnabledSlices();
+    juce::Array<Slice> getEnabledSlices() const;
 
-    /** The number of slices found by the last getScreens. */
-    int getSliceCount() const noexcept { return sliceCount; }
+    /** The number of slices of all screens. */
+    int getSliceCount() const { return setup.getSliceCount(); }
 
     /** The linked file's name without its extension. */
-    juce::String getSetupName();
+    juce::String getSetupName() const { return setup.getSetupName(); }
 
     /** The composition size stored with the link; 0 for what it does not hold. */
-    CompositionSize getCompositionSize();
+    CompositionSize getCompositionSize() const { return setup.getCompositionSize(); }
 
     //==============================================================================
-    /** Counts a document started with the New command. */
-    void noteDocumentCreated();
-
-    /** Counts a choice of the Save as command, made before its file chooser opens. */
-    void noteSaveAsChosen();
-
-    /** Counts a click on a slice of the preview, after the step it changed was stored. */
+    /** A click on a slice of the preview, after the step it changed was stored. */
     void noteSliceToggled (const Slice& slice);
 
-private:
-    void notify (void (UpdateableComponent::*hook)());
-    void moveToStep (int index);
-    int stepCount();
-    juce::ValueTree getOrCreateCurrentSequence();
-    static juce::String defaultSequenceName (int index);
-    void countTowards (const Achievement& achievementTemplate);
-    static void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
-    static void storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node);
-    void showLinkedSetup();
+    void noteSequencerButton (SequencerButton button);
 
-    AchievementTracker achievements;
+    /** Playback went from the last step back to the first. */
+    void noteLoopWrapped();
+
+private:
+    friend class PatternFactory;
+
+    enum class Hook
+    {
+        none,
+        step,
+        grid,
+        setup,
+        slicesEnabled,
+        saveProblem
+    };
+
+    /** The one path of every edit: begins the transaction (none for an empty name), applies the
+        change, runs the after-edit pass, tells the activity listeners (editDone, then the
+        edit's own report), then the views. */
+    void performEdit (const juce::String& transactionName, Hook hook, const std::function<void()>& change,
+                      const std::function<void (ActivityListener&)>& report = {});
+
+    void notify (Hook hook);
+    void afterEdit();
+    void tellActivity (const std::function<void (ActivityListener&)>& report);
+
+    void writeLastStep (int last);
+
+    /** One edit that writes the current sequence's steps from the first on, and its length
+        when it can hold them. */
+    void writeSteps (const juce::String& transactionName, const juce::Array<SliceIds>& steps);
+    void moveToStep (int index);
+    int stepCount() const;
+    void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
+    bool linkSetup();
+    void showLinkedSetup (int sequence, int step);
+    void showDocument();
+
+    /** Saves what is unsaved before the document goes; when that fails, asks the user. True
+        when the document may go. */
+    bool letUnsavedChangesGo (const juce::String& action);
+
+    Environment& environment;
     DataManager dataManager;
     int currentSequence = 0;
     int currentStep = 0;
-    juce::Array<UpdateableComponent*> registry;
+    bool linking = false;
+    juce::Array<Listener*> listeners;
+    juce::Array<ActivityListener*> activityListeners;
     juce::UndoManager undoManager;
-    OutputSetupWatcher setupWatcher;
-    std::optional<juce::int64> lastToggledSlice;
-    int sliceCount = 0;
-    juce::int64 startUpTime = 0;
-    FactoryGrid factoryGrid;
-    bool factoryShown = false;
+    LinkedSetup setup;
+    PixelMapExport exporter;
+    PatternFactory factory { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectController)
 };

@@ -129,8 +129,3 @@ std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::String& text)
 
     return juce::XmlDocument::parse (text);
 }
-
-bool XmlReader::isNestingAcceptable (const juce::String& text)
-{
-    return ! scanMarkup (text, maxDepth).tooDeep;
-}

@@ -26,7 +26,4 @@ public:
 
     /** Largest file accepted, in bytes. */
     static constexpr juce::int64 maxFileSize = 256 * 1024 * 1024;
-
-    /** True when the text holds no element nested deeper than maxDepth. */
-    static bool isNestingAcceptable (const juce::String& text);
 };

@@ -1,24 +1,49 @@
 #include "DataManager.h"
 
-DataManager::DataManager() : FileLess ("3.0.0") {}
+DataManager::DataManager (Environment& environmentToUse) : FileLess (environmentToUse) {}
+
+juce::String DataManager::getDefaultSequenceName (int index)
+{
+    return "Sequence " + juce::String (index + 1);
+}
 
 juce::ValueTree DataManager::getOrCreateChild (const juce::Identifier& type)
 {
-    auto& document = getDocument();
-    auto child = document.getChildWithName (type);
+    auto& root = getDocument();
+    auto child = root.getChildWithName (type);
 
     if (! child.isValid())
     {
         child = juce::ValueTree (type);
-        document.appendChild (child, nullptr);
+        root.appendChild (child, nullptr);
     }
 
     return child;
 }
 
-juce::ValueTree DataManager::getSequence (int index)
+juce::ValueTree DataManager::getSequence (int index) const
 {
-    return findByIndex (getOrCreateChild (IDs::sequences), index);
+    return findByIndex (getDocument().getChildWithName (IDs::sequences), index);
+}
+
+int DataManager::getLastSequenceIndex() const
+{
+    return getDocument().getChildWithName (IDs::sequences).getProperty (IDs::last, defaultLastIndex);
+}
+
+int DataManager::getLastStepIndex (const juce::ValueTree& sequence)
+{
+    return sequence.getChildWithName (IDs::steps).getProperty (IDs::last, defaultLastIndex);
+}
+
+SliceIds DataManager::getStepSlices (int sequence, int step) const
+{
+    SliceIds ids;
+
+    for (const auto& slice : getStep (getSequence (sequence), step))
+        ids.add ((juce::int64) slice.getProperty (IDs::uniqueId, 0));
+
+    return ids;
 }
 
 juce::ValueTree DataManager::getStep (const juce::ValueTree& sequence, int index)
@@ -39,6 +64,69 @@ juce::ValueTree DataManager::findByIndex (const juce::ValueTree& parent, int ind
     return match;
 }
 
+//==============================================================================
+juce::ValueTree DataManager::createSequence (int sequence, int step, juce::UndoManager& undo)
+{
+    auto sequences = getOrCreateChild (IDs::sequences);
+    sequences.setProperty (IDs::last, juce::jmax (getLastSequenceIndex(), defaultLastIndex, sequence), &undo);
+
+    juce::ValueTree sequenceNode (IDs::sequence);
+    sequenceNode.setProperty (IDs::index, sequence, nullptr);
+    sequenceNode.setProperty (IDs::name, getDefaultSequenceName (sequence), nullptr);
+
+    juce::ValueTree steps (IDs::steps);
+    steps.setProperty (IDs::last, juce::jmax (step, defaultLastIndex), nullptr);
+    sequenceNode.appendChild (steps, nullptr);
+
+    sequences.appendChild (sequenceNode, &undo);
+    return sequenceNode;
+}
+
+juce::ValueTree DataManager::getOrCreateSequence (int sequence, int step, juce::UndoManager& undo)
+{
+    const auto sequenceNode = getSequence (sequence);
+    return sequenceNode.isValid() ? sequenceNode : createSequence (sequence, step, undo);
+}
+
+void DataManager::writeStep (int sequence, int step, const SliceIds& ids, juce::UndoManager& undo)
+{
+    auto sequenceNode = getOrCreateSequence (sequence, step, undo);
+    auto steps = sequenceNode.getOrCreateChildWithName (IDs::steps, &undo);
+    auto stepNode = getStep (sequenceNode, step);
+
+    if (stepNode.isValid())
+    {
+        stepNode.removeAllChildren (&undo);
+    }
+    else
+    {
+        stepNode = juce::ValueTree (IDs::step);
+        stepNode.setProperty (IDs::index, step, nullptr);
+        steps.appendChild (stepNode, &undo);
+    }
+
+    if (getLastStepIndex (sequenceNode) < step)
+        steps.setProperty (IDs::last, step, &undo);
+
+    if (getLastSequenceIndex() < sequence)
+        getOrCreateChild (IDs::sequences).setProperty (IDs::last, sequence, &undo);
+
+    for (auto id : ids)
+    {
+        juce::ValueTree slice (IDs::slice);
+        slice.setProperty (IDs::uniqueId, id, nullptr);
+        stepNode.appendChild (slice, &undo);
+    }
+}
+
+void DataManager::writeLastStep (int sequence, int last, juce::UndoManager& undo)
+{
+    getOrCreateSequence (sequence, 0, undo)
+        .getOrCreateChildWithName (IDs::steps, &undo)
+        .setProperty (IDs::last, last, &undo);
+}
+
+//==============================================================================
 void DataManager::prune()
 {
     auto sequences = getOrCreateChild (IDs::sequences);
@@ -83,6 +171,6 @@ bool DataManager::isDefaultSequence (const juce::ValueTree& sequence)
     for (const auto& step : steps)
         stepCount += step.hasType (IDs::step) ? 1 : 0;
 
-    return stepCount == 0 && (int) steps.getProperty (IDs::last, 0) == 15
-           && sequence.getProperty (IDs::name).toString() == "Sequence " + juce::String (index + 1);
+    return stepCount == 0 && (int) steps.getProperty (IDs::last, 0) == defaultLastIndex
+           && sequence.getProperty (IDs::name).toString() == getDefaultSequenceName (index);
 }

@@ -1,75 +1,27 @@
 #include "FileLess.h"
 
-#include "core/XmlReader.h"
 #include "core/XmlWriter.h"
-#include "ui/dialogs/DialogPresenter.h"
-#include "ui/dialogs/FileDialogs.h"
 
 #include <ProductInfo.h>
 
 namespace
 {
-    // Names in the preferences file, which the playback plugin reads as well.
-    const juce::String preferencesTag ("preferences");
-    const juce::String lastUsedFileTag ("lastusedfile");
-    const juce::String fullPathNameAttribute ("fullpathname");
-    const juce::String appTag ("app");
-    const juce::String versionAttribute ("version");
-
-    /** Files without this attribute come from versions before it was written. */
-    const juce::String versionOfUnversionedFiles ("1.0.0");
-
     const juce::String documentPattern ("*.xml");
 
-    juce::XmlElement* findFirstChild (juce::XmlElement& parent, const juce::String& tag)
+    juce::String describe (const juce::File& file)
     {
-        // Names compare exactly: the framework's own lookup ignores case.
-        for (auto* child : parent.getChildIterator())
-            if (child->getTagName() == tag)
-                return child;
-
-        return nullptr;
-    }
-
-    juce::XmlElement& findOrAppendChild (juce::XmlElement& parent, const juce::String& tag)
-    {
-        if (auto* child = findFirstChild (parent, tag))
-            return *child;
-
-        return *parent.createNewChildElement (tag);
-    }
-
-    bool holdsSequence (juce::XmlElement& root)
-    {
-        if (auto* sequences = findFirstChild (root, IDs::sequences.toString()))
-            return findFirstChild (*sequences, IDs::sequence.toString()) != nullptr;
-
-        return false;
-    }
-
-    void showLoadError (const juce::String& title, const juce::String& message)
-    {
-        DialogPresenter::getInstance().showDialog (title, message, { "Ok" });
+        return "\"" + file.getFullPathName() + "\"";
     }
 }
 
-FileLess::FileLess (const juce::String& minimumReadableVersion) : minimumVersion (minimumReadableVersion)
+FileLess::FileLess (Environment& environmentToUse) : environment (environmentToUse), preferences (environment)
 {
-    readPreferences();
-
-    if (auto element = readDocument (documentFile))
-    {
-        document = juce::ValueTree::fromXml (*element);
-    }
-    else if (documentFile.getSize() > 0)
-    {
-        // The last document can't be read, but what it holds is the user's: it stays as it is,
-        // and the empty document gets a file of its own. (An empty file has nothing to lose.)
-        newDocument();
-        scheduleSave();
-    }
+    writer.onWritten = [this] (const BackgroundWriter::Outcome& outcome) { saveWritten (outcome); };
+    AtomicFile::removeLeftovers (preferences.getFile());
+    openStartUpDocument();
 
     document.setProperty (IDs::version, ProductInfo::version, nullptr);
+    addMissingChildren();
     writePreferences();
 }
 
@@ -79,91 +31,94 @@ FileLess::~FileLess()
 }
 
 //==============================================================================
-juce::File FileLess::getProgramFolder()
+void FileLess::openStartUpDocument()
 {
-    const auto folder =
-        juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile (ProductInfo::name);
+    documentFile = findStartUpDocument();
 
-    if (! folder.exists())
-        folder.createDirectory();
-
-    return folder;
-}
-
-juce::File FileLess::getPreferencesFile()
-{
-    const auto file = getProgramFolder().getChildFile ("preferences").getChildFile ("preferences.xml");
-
-    if (! file.existsAsFile())
-        file.create();
-
-    return file;
-}
-
-void FileLess::readPreferences()
-{
-    if (auto preferences = XmlReader::parse (getPreferencesFile()))
+    if (documentFile == juce::File())
     {
-        if (auto* lastUsed = findFirstChild (*preferences, lastUsedFileTag))
-        {
-            const auto path = lastUsed->getStringAttribute (fullPathNameAttribute);
-
-            if (path.isNotEmpty() && juce::File::isAbsolutePath (path) && juce::File (path).existsAsFile())
-            {
-                documentFile = juce::File (path);
-                return;
-            }
-        }
+        startInNewDocument();
+        return;
     }
 
+    AtomicFile::removeLeftovers (documentFile);
+    auto read = DocumentReader::read (documentFile);
+
+    if (read.problem == DocumentReader::Problem::none)
+    {
+        takeDocument (read.document);
+    }
+    else if (documentFile.getSize() > 0)
+    {
+        // What the file holds is the user's: it stays as it is, and the empty document gets a
+        // file of its own. (An empty file has nothing to lose.)
+        showMessage ("Couldn't open the last document",
+                     describe (documentFile)
+                         + " can't be read. It stays as it is, and an empty document is "
+                           "started in a file of its own.");
+        startInNewDocument();
+    }
+}
+
+juce::File FileLess::findStartUpDocument() const
+{
+    const auto lastUsed = preferences.readLastUsedDocument();
+
+    // The preferences can't say: the user's newest document is the likeliest to be the last.
+    if (! lastUsed.has_value())
+        return findNewestReadableDocument();
+
+    if (lastUsed->existsAsFile())
+        return *lastUsed;
+
+    // The last document is gone; the default one may still hold work.
+    const auto defaultDocument = getNewDocumentFile (1);
+    return defaultDocument.existsAsFile() && defaultDocument.getSize() > 0 ? defaultDocument : juce::File();
+}
+
+juce::File FileLess::findNewestReadableDocument() const
+{
+    auto files = preferences.getProgramFolder().findChildFiles (juce::File::findFiles, false, documentPattern);
+
+    std::sort (files.begin(), files.end(),
+               [] (const juce::File& a, const juce::File& b)
+               { return a.getLastModificationTime() > b.getLastModificationTime(); });
+
+    for (const auto& file : files)
+        if (DocumentReader::read (file).problem == DocumentReader::Problem::none)
+            return file;
+
+    return {};
+}
+
+void FileLess::startInNewDocument()
+{
     newDocument();
     scheduleSave();
 }
 
 void FileLess::writePreferences()
 {
-    const auto file = getPreferencesFile();
-    auto preferences = XmlReader::parse (file);
+    // A save still being written holds the preferences as they were.
+    waitForWrites();
+    const auto written = preferences.write (documentFile);
 
-    if (preferences == nullptr)
-        preferences = std::make_unique<juce::XmlElement> (preferencesTag);
-
-    findOrAppendChild (*preferences, lastUsedFileTag)
-        .setAttribute (fullPathNameAttribute, documentFile.getFullPathName());
-
-    auto& app = findOrAppendChild (*preferences, appTag);
-
-    if (app.getStringAttribute (versionAttribute) != ProductInfo::version)
-        appWasUpdated = true;
-
-    app.setAttribute (versionAttribute, ProductInfo::version);
-
-    XmlWriter::write (*preferences, file);
+    if (written.failed() && ! saveProblem.has_value())
+        setSaveProblem (SaveProblem { preferences.getFile(), written.getErrorMessage() });
 }
 
-bool FileLess::isReadableVersion (const juce::String& version) const
+void FileLess::takeDocument (juce::ValueTree tree)
 {
-    juce::StringArray numbers, minimumNumbers;
-    numbers.addTokens (version, ".", {});
-    minimumNumbers.addTokens (minimumVersion, ".", {});
-
-    // A missing number reads as an empty token, that is as 0.
-    for (int i = 0; i < 3; ++i)
-        if (numbers[i].getIntValue() < minimumNumbers[i].getIntValue())
-            return false;
-
-    return true;
+    document = tree;
+    addMissingChildren();
 }
 
-std::unique_ptr<juce::XmlElement> FileLess::readDocument (const juce::File& file) const
+void FileLess::addMissingChildren()
 {
-    auto element = XmlReader::parse (file);
-
-    if (element != nullptr && element->getTagName() == IDs::Torvek.toString()
-        && isReadableVersion (element->getStringAttribute (versionAttribute, versionOfUnversionedFiles)))
-        return element;
-
-    return {};
+    // Every document has both, in this order when it gets them here.
+    for (const auto& type : { IDs::sequences, IDs::screens })
+        if (! document.getChildWithName (type).isValid())
+            document.appendChild (juce::ValueTree (type), nullptr);
 }
 
 //==============================================================================
@@ -172,27 +127,28 @@ void FileLess::newDocument()
     savePendingChanges();
 
     document.removeAllChildren (nullptr);
+    addMissingChildren();
     documentFile = findNewDocumentFile();
 
+    // The folder may be gone; then the next save reports it.
     if (! documentFile.exists())
         documentFile.create();
 
     writePreferences();
 }
 
+juce::File FileLess::getNewDocumentFile (int number) const
+{
+    const auto name = juce::String ("New") + ProductInfo::name + "Document";
+    return preferences.getProgramFolder().getChildFile (number == 1 ? name + ".xml"
+                                                                    : name + " " + juce::String (number) + ".xml");
+}
+
 juce::File FileLess::findNewDocumentFile() const
 {
-    const auto folder = getProgramFolder();
-    const auto name = juce::String ("New") + ProductInfo::name + "Document";
-
     for (int number = 1;; ++number)
-    {
-        const auto file =
-            folder.getChildFile (number == 1 ? name + ".xml" : name + " " + juce::String (number) + ".xml");
-
-        if (isFreeForNewDocument (file))
+        if (const auto file = getNewDocumentFile (number); isFreeForNewDocument (file))
             return file;
-    }
 }
 
 bool FileLess::isFreeForNewDocument (const juce::File& file) const
@@ -207,8 +163,8 @@ bool FileLess::isFreeForNewDocument (const juce::File& file) const
     if (file.getSize() == 0)
         return true;
 
-    const auto element = readDocument (file);
-    return element != nullptr && ! holdsSequence (*element);
+    const auto read = DocumentReader::read (file);
+    return read.problem == DocumentReader::Problem::none && ! DocumentReader::holdsSequence (read.document);
 }
 
 bool FileLess::loadDocument()
@@ -216,35 +172,35 @@ bool FileLess::loadDocument()
     // Edits of the last second belong to the document they were made in.
     savePendingChanges();
 
-    const auto chosen = FileDialogs::getCurrent().chooseFileToOpen (
-        "Load " + juce::String (ProductInfo::name) + " document...", getProgramFolder(), documentPattern);
+    const auto chosen = environment.chooseFileToOpen ("Load " + juce::String (ProductInfo::name) + " document...",
+                                                      preferences.getProgramFolder(), documentPattern);
 
     if (! chosen.has_value())
         return false;
 
     if (chosen->getFullPathName().isEmpty())
     {
-        showLoadError ("Eh?", "This file appears to be empty.");
+        showMessage ("Eh?", "This file appears to be empty.");
         return false;
     }
 
-    auto element = XmlReader::parse (*chosen);
+    const auto read = DocumentReader::read (*chosen);
 
-    if (element == nullptr || element->getTagName() != IDs::Torvek.toString())
+    if (read.problem == DocumentReader::Problem::tooOld)
     {
-        showLoadError ("Oh no! Load error...", "I couldn't read that file. Are you sure it's a valid "
-                                                   + juce::String (ProductInfo::name) + " document?");
+        showMessage ("Whoops! Older version eror...", "This file can't be loaded, because it was created "
+                                                      "using an older version and this version cannot read it.");
         return false;
     }
 
-    if (! isReadableVersion (element->getStringAttribute (versionAttribute, versionOfUnversionedFiles)))
+    if (read.problem != DocumentReader::Problem::none)
     {
-        showLoadError ("Whoops! Older version eror...", "This file can't be loaded, because it was created "
-                                                        "using an older version and this version cannot read it.");
+        showMessage ("Oh no! Load error...", "I couldn't read that file. Are you sure it's a valid "
+                                                 + juce::String (ProductInfo::name) + " document?");
         return false;
     }
 
-    document = juce::ValueTree::fromXml (*element);
+    takeDocument (read.document);
     documentFile = *chosen;
     writePreferences();
     return true;
@@ -253,38 +209,110 @@ bool FileLess::loadDocument()
 void FileLess::saveDocumentAs()
 {
     const auto chosen =
-        FileDialogs::getCurrent().chooseFileToSave ("Save file as...", getProgramFolder(), documentPattern);
+        environment.chooseFileToSave ("Save file as...", preferences.getProgramFolder(), documentPattern);
 
     if (! chosen.has_value() || chosen->getFullPathName().isEmpty())
         return;
 
     // A place where no file can be made would swallow every later save: keep the current file.
     if (! chosen->existsAsFile() && chosen->create().failed())
+    {
+        showMessage ("Can't save there", "No file can be made at " + describe (*chosen) + ".");
         return;
+    }
 
     documentFile = *chosen;
+    retryDelayMs = saveDelayMs;
+    stopTimer();
     scheduleSave();
 }
 
 //==============================================================================
 void FileLess::scheduleSave()
 {
+    ++lastEdit;
+
     if (! isTimerRunning())
-        startTimer (1000);
+        startTimer (saveProblem.has_value() ? retryDelayMs : saveDelayMs);
 }
 
 void FileLess::timerCallback()
 {
     stopTimer();
+    writer.write (makeSaveJob());
+}
 
-    if (auto xml = document.createXml())
-        XmlWriter::write (*xml, documentFile);
+bool FileLess::saveNow()
+{
+    timerCallback();
+    waitForWrites();
+    return ! saveProblem.has_value();
+}
 
-    writePreferences();
+void FileLess::waitForWrites()
+{
+    writer.waitUntilIdle();
+}
+
+BackgroundWriter::Job FileLess::makeSaveJob()
+{
+    BackgroundWriter::Job job { lastEdit, {} };
+
+    // The document first: the preferences name it as the last used one.
+    if (hasUnsavedChanges())
+        job.targets.push_back ({ documentFile, documentText.snapshot() });
+
+    job.targets.push_back (
+        { preferences.getFile(), { std::make_shared<const std::string> (preferences.makeText (documentFile)) } });
+    return job;
+}
+
+void FileLess::saveWritten (const BackgroundWriter::Outcome& outcome)
+{
+    std::optional<SaveProblem> problem;
+
+    for (const auto& [file, result] : outcome.files)
+        if (result.failed() && ! problem.has_value())
+            problem = SaveProblem { file, result.getErrorMessage() };
+
+    // A job without the document was made when every edit up to its number was saved already.
+    if (outcome.files.front().result.wasOk())
+        savedEdit = juce::jmax (savedEdit, outcome.jobNumber);
+
+    setSaveProblem (problem);
+
+    if (problem.has_value())
+    {
+        // Tried again later, whether or not the user goes on editing, each pause longer than the last.
+        retryDelayMs = juce::jmin (retryDelayMs * 2, longestRetryDelayMs);
+        startTimer (retryDelayMs);
+    }
+    else
+    {
+        retryDelayMs = saveDelayMs;
+    }
+}
+
+void FileLess::setSaveProblem (std::optional<SaveProblem> problem)
+{
+    const auto changed =
+        problem.has_value() != saveProblem.has_value()
+        || (problem.has_value() && (problem->file != saveProblem->file || problem->reason != saveProblem->reason));
+    saveProblem = std::move (problem);
+
+    if (changed && onSaveProblemChanged != nullptr)
+        onSaveProblemChanged();
 }
 
 void FileLess::savePendingChanges()
 {
     if (isTimerRunning())
-        timerCallback();
+        saveNow();
+    else
+        waitForWrites();
+}
+
+void FileLess::showMessage (const juce::String& title, const juce::String& message)
+{
+    environment.askUser (title, message, { "Ok" });
 }

@@ -1,18 +1,21 @@
 #include "PixelMapExport.h"
 
 #include "PixelMapPainter.h"
-#include "setup/PathButton.h"
-#include "ui/dialogs/FileDialogs.h"
+#include "setup/SliceOutline.h"
 
 namespace
 {
     constexpr auto chooserTitle = "Export Pixelmap as...";
     constexpr auto pngExtension = ".png";
-    constexpr int writeBufferSize = 16384;
 
     // Output map names: a fallback for a screen without a name, and the longest name kept.
     constexpr auto unnamedScreen = "Screen";
     constexpr int longestName = 128;
+
+    juce::String describeSize (int width, int height)
+    {
+        return juce::String (width) + " x " + juce::String (height) + " pixels";
+    }
 
     bool isDrawable (int width, int height)
     {
@@ -22,15 +25,6 @@ namespace
     float getHueSelector (int index, int numSlices)
     {
         return (float) index / (float) numSlices;
-    }
-
-    /** The folder a chooser starts at: the one chosen last, the desktop at first. */
-    juce::File getStartFolder (juce::File& lastExportFolder)
-    {
-        if (lastExportFolder == juce::File())
-            lastExportFolder = juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
-
-        return lastExportFolder;
     }
 
     /** The file of this name directly inside the folder. The framework's child lookup reads a
@@ -88,81 +82,102 @@ namespace
     }
 }
 
-//==============================================================================
-void PixelMapExport::exportInputMap (juce::File& lastExportFolder, const juce::String& setupName,
-                                     const juce::Array<Screen>& screens, CompositionSize compositionSize)
+PixelMapExport::PixelMapExport (Environment& environmentToUse) : environment (environmentToUse) {}
+
+juce::File PixelMapExport::getStartFolder() const
 {
-    const auto image = drawInputMap (screens, compositionSize);
+    return lastExportFolder != juce::File() ? lastExportFolder : environment.getUserFolders().desktop;
+}
+
+juce::File PixelMapExport::getLogoFolder() const
+{
+    return PixelMapPainter::getLogoFolder (environment.getUserFolders().documents);
+}
+
+//==============================================================================
+void PixelMapExport::exportInputMap (const juce::String& setupName, const juce::Array<Screen>& screens,
+                                     CompositionSize compositionSize)
+{
+    const auto image = drawInputMap (screens, compositionSize, getLogoFolder());
 
     if (! image.isValid())
+    {
+        tellWhyNot ("The composition is " + describeSize (compositionSize.width, compositionSize.height)
+                    + ", and a pixel map can only be 1 to " + juce::String (largestSide) + " pixels wide and high.");
         return;
+    }
 
-    const auto start = getChild (getStartFolder (lastExportFolder), setupName + pngExtension);
-    const auto chosen = FileDialogs::getCurrent().chooseFileToSave (chooserTitle, start, "*.png");
+    const auto start = getChild (getStartFolder(), setupName + pngExtension);
+    const auto chosen = environment.chooseFileToSave (chooserTitle, start, "*.png");
 
     if (! chosen.has_value())
         return;
 
     const auto file = withPngExtension (*chosen);
     lastExportFolder = file.getParentDirectory();
-    writePng (image, file);
+
+    if (const auto written = writePng (environment.getDisk(), image, file); written.failed())
+        tellWhyNot (file.getFileName() + " could not be written: " + written.getErrorMessage());
 }
 
-void PixelMapExport::exportOutputMaps (juce::File& lastExportFolder, const juce::Array<Screen>& screens)
+void PixelMapExport::exportOutputMaps (const juce::Array<Screen>& screens)
 {
-    const auto folder = FileDialogs::getCurrent().chooseFolder (chooserTitle, getStartFolder (lastExportFolder));
+    const auto folder = environment.chooseFolder (chooserTitle, getStartFolder());
 
     if (! folder.has_value())
         return;
 
     lastExportFolder = *folder;
-    const auto exportedSlices = getExportedSlices (screens);
+    const auto exportedSlices = Screen::getEnabledSlices (screens);
+    juce::StringArray problems;
 
     for (const auto& screen : screens)
     {
         if (! screen.enabled)
             continue;
 
-        const auto image = drawOutputMap (screen, exportedSlices);
+        const auto image = drawOutputMap (screen, exportedSlices, getLogoFolder());
+        const auto file = getOutputMapFile (*folder, screen.name);
 
-        if (image.isValid())
-            writePng (image, getOutputMapFile (*folder, screen.name));
+        if (! image.isValid())
+            problems.add ("\"" + screen.name + "\" has an output of "
+                          + describeSize (screen.outputRes.width, screen.outputRes.height) + ".");
+        else if (const auto written = writePng (environment.getDisk(), image, file); written.failed())
+            problems.add (file.getFileName() + " could not be written: " + written.getErrorMessage());
     }
+
+    if (! problems.isEmpty())
+        tellWhyNot ("Some maps were not made. A pixel map can only be 1 to " + juce::String (largestSide)
+                    + " pixels wide and high.\n\n" + problems.joinIntoString ("\n"));
+}
+
+void PixelMapExport::tellWhyNot (const juce::String& reason)
+{
+    environment.askUser ("Can't export the pixel map", reason, { "Ok" });
 }
 
 //==============================================================================
-juce::Array<Slice> PixelMapExport::getExportedSlices (const juce::Array<Screen>& screens)
-{
-    juce::Array<Slice> slices;
-
-    for (const auto& screen : screens)
-        if (screen.enabled)
-            for (const auto& slice : screen.slices)
-                if (slice.enabled)
-                    slices.add (slice);
-
-    return slices;
-}
-
-juce::Image PixelMapExport::drawInputMap (const juce::Array<Screen>& screens, CompositionSize compositionSize)
+juce::Image PixelMapExport::drawInputMap (const juce::Array<Screen>& screens, CompositionSize compositionSize,
+                                          const juce::File& logoFolder)
 {
     if (! isDrawable (compositionSize.width, compositionSize.height))
         return {};
 
     juce::Image image (juce::Image::ARGB, compositionSize.width, compositionSize.height, true);
     juce::Graphics g (image);
-    PixelMapPainter painter;
-    const auto slices = getExportedSlices (screens);
+    PixelMapPainter painter (logoFolder);
+    const auto slices = Screen::getEnabledSlices (screens);
 
     // Backwards, so that the first slice ends up on top.
     for (int n = slices.size(); --n >= 0;)
-        painter.drawSliceShape (PathButton (slices.getReference (n), true), g, getHueSelector (n, slices.size()));
+        painter.drawSliceShape (SliceOutline (slices.getReference (n), true), g, getHueSelector (n, slices.size()));
 
     PixelMapPainter::drawSizeCaption (compositionSize.width, compositionSize.height, g);
     return image;
 }
 
-juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Array<Slice>& exportedSlices)
+juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Array<Slice>& exportedSlices,
+                                           const juce::File& logoFolder)
 {
     const auto size = screen.outputRes;
 
@@ -171,7 +186,7 @@ juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Arr
 
     juce::Image image (juce::Image::ARGB, size.width, size.height, true);
     juce::Graphics g (image);
-    PixelMapPainter painter;
+    PixelMapPainter painter (logoFolder);
 
     for (int n = exportedSlices.size(); --n >= 0;)
     {
@@ -179,36 +194,24 @@ juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Arr
 
         for (const auto& ownSlice : screen.slices)
             if (ownSlice.uniqueId == slice.uniqueId)
-                painter.drawSliceShape (PathButton (slice, false), g, getHueSelector (n, exportedSlices.size()));
+                painter.drawSliceShape (SliceOutline (slice, false), g, getHueSelector (n, exportedSlices.size()));
     }
 
     PixelMapPainter::drawSizeCaption (size.width, size.height, g);
     return image;
 }
 
-bool PixelMapExport::writePng (const juce::Image& image, const juce::File& file)
+juce::Result PixelMapExport::writePng (Disk& disk, const juce::Image& image, const juce::File& file)
 {
-    // The stream would append to an existing file.
-    if (file.isDirectory() || ! file.deleteFile())
-        return false;
+    if (file.isDirectory())
+        return juce::Result::fail ("a folder of that name is in the way");
 
-    bool written = false;
+    juce::MemoryOutputStream png;
 
-    {
-        juce::FileOutputStream stream (file, writeBufferSize);
-        written = stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+    if (! juce::PNGImageFormat().writeImageToStream (image, png))
+        return juce::Result::fail ("the image could not be encoded");
 
-        if (written)
-        {
-            stream.flush();
-            written = stream.getStatus().wasOk();
-        }
-    }
-
-    if (! written)
-        file.deleteFile();
-
-    return written;
+    return AtomicFile::replace (disk, file, png.getData(), png.getDataSize(), AtomicFile::Durability::waitForDisk);
 }
 
 juce::File PixelMapExport::getOutputMapFile (const juce::File& folder, const juce::String& screenName)

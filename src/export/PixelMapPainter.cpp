@@ -3,6 +3,7 @@
 #include "style/Palette.h"
 #include "style/Typefaces.h"
 
+#include <ProductInfo.h>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -170,7 +171,7 @@ namespace
 }
 
 //==============================================================================
-void PixelMapPainter::drawSliceShape (const PathButton& shape, juce::Graphics& g, float hueSelector)
+void PixelMapPainter::drawSliceShape (const SliceOutline& shape, juce::Graphics& g, float hueSelector)
 {
     const auto& outline = shape.getPath();
     const auto centre = outline.getBounds().getCentre();
@@ -284,9 +285,11 @@ PixelMapPainter::CheckerCounts PixelMapPainter::getCheckerCounts (juce::Rectangl
 }
 
 //==============================================================================
-juce::File PixelMapPainter::getLogoFolder()
+PixelMapPainter::PixelMapPainter (const juce::File& logoFolderToUse) : logoFolder (logoFolderToUse) {}
+
+juce::File PixelMapPainter::getLogoFolder (const juce::File& documentsFolder)
 {
-    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile ("Torvek/logo");
+    return documentsFolder.getChildFile (ProductInfo::name).getChildFile ("logo");
 }
 
 const juce::Image& PixelMapPainter::getLogo()
@@ -300,16 +303,14 @@ const juce::Image& PixelMapPainter::getLogo()
 /** The first .jpg of the logo folder, else its first .png, else its first .jpeg; an invalid
     image when there is none or it does not load. Names are sorted, so the choice does not
     depend on the file system's order. */
-juce::Image PixelMapPainter::loadLogo()
+juce::Image PixelMapPainter::loadLogo() const
 {
-    const auto folder = getLogoFolder();
-
-    if (! folder.isDirectory())
+    if (! logoFolder.isDirectory())
         return {};
 
     for (auto* pattern : { "*.jpg", "*.png", "*.jpeg" })
     {
-        auto files = folder.findChildFiles (juce::File::findFiles, false, pattern);
+        auto files = logoFolder.findChildFiles (juce::File::findFiles, false, pattern);
 
         if (! files.isEmpty())
         {

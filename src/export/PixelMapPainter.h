@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/PathButton.h"
+#include "setup/SliceOutline.h"
 
 #include <optional>
 
@@ -12,6 +12,9 @@
 class PixelMapPainter
 {
 public:
+    /** A painter that shows the first image of this folder on large slices, if it has one. */
+    explicit PixelMapPainter (const juce::File& logoFolder);
+
     /** How many checker cells go across and down a slice. */
     struct CheckerCounts
     {
@@ -24,7 +27,7 @@ public:
         (0 to 1) picks, with a circle, the diagonals, the logo and labels of its name and
         position, all in the slice's own rotated frame; then its outline and a dot on each of
         its points. */
-    void drawSliceShape (const PathButton& shape, juce::Graphics& g, float hueSelector);
+    void drawSliceShape (const SliceOutline& shape, juce::Graphics& g, float hueSelector);
 
     /** Writes the map's size in a black box near the bottom-right corner of the graphics' area. */
     static void drawSizeCaption (int width, int height, juce::Graphics& g);
@@ -34,13 +37,14 @@ public:
     static CheckerCounts getCheckerCounts (juce::Rectangle<float> area);
 
     /** The folder whose first image the large slices show: Torvek/logo in the documents folder. */
-    static juce::File getLogoFolder();
+    static juce::File getLogoFolder (const juce::File& documentsFolder);
 
 private:
     const juce::Image& getLogo();
-    static juce::Image loadLogo();
+    juce::Image loadLogo() const;
 
     int drawLogo (juce::Rectangle<float> frame, juce::Graphics& g);
 
+    const juce::File logoFolder;
     std::optional<juce::Image> logo;
 };

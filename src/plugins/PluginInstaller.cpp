@@ -1,8 +1,6 @@
 #include "PluginInstaller.h"
 
-#include "setup/HostFolders.h"
-#include "ui/dialogs/DialogPresenter.h"
-
+#include <PluginNames.h>
 #include <TorvekBinaryData.h>
 #include <algorithm>
 
@@ -15,7 +13,11 @@ namespace
 
     FileSystemRemover fileSystemRemover;
 
-    const juce::String pluginFolderName ("Extra Effects");
+    template <size_t size>
+    juce::StringArray toStringArray (const char* const (&names)[size])
+    {
+        return juce::StringArray (names, (int) size);
+    }
 
     std::unique_ptr<juce::InputStream> openArchive (int hostVersion)
     {
@@ -35,35 +37,41 @@ namespace
     }
 }
 
-PluginInstaller::PluginInstaller() : remover (fileSystemRemover) {}
+PluginInstaller::PluginInstaller (Environment& environmentToUse) : PluginInstaller (environmentToUse, fileSystemRemover)
+{
+}
 
-PluginInstaller::PluginInstaller (FileRemover& removerToUse) : remover (removerToUse) {}
+PluginInstaller::PluginInstaller (Environment& environmentToUse, FileRemover& removerToUse)
+    : environment (environmentToUse), remover (removerToUse), hosts (environment.getUserFolders().documents)
+{
+}
 
 //==============================================================================
-void PluginInstaller::installPlugins (const juce::StringArray& pluginNames, bool appWasUpdated)
+juce::StringArray PluginInstaller::getPluginNames (int hostVersion)
+{
+    return hostVersion == 6 ? toStringArray (PluginNames::version6) : toStringArray (PluginNames::version7);
+}
+
+bool PluginInstaller::installPlugins (bool appWasUpdated)
 {
     if (appWasUpdated)
-    {
-        updatePlugins (pluginNames);
-        return;
-    }
+        return updatePlugins();
 
-    installMissing (7, pluginNames);
-    installMissing (6, pluginNames);
+    installMissing (7);
+    installMissing (6);
+    return true;
 }
 
-juce::File PluginInstaller::findPluginFolder (int hostVersion)
+juce::File PluginInstaller::findPluginFolder (int hostVersion) const
 {
-    const auto hostFolder = HostFolders::getHostFolder (hostVersion);
-
     // Any entry counts as the host being installed, even a file where its folder should be.
-    if (hostFolder.getFullPathName().isEmpty() || ! hostFolder.exists())
+    if (! hosts.isInstalled (hostVersion))
         return {};
 
-    return hostFolder.getChildFile (pluginFolderName);
+    return HostFolders::getPluginFolder (hosts.getHostFolder (hostVersion));
 }
 
-void PluginInstaller::installMissing (int hostVersion, const juce::StringArray& pluginNames)
+void PluginInstaller::installMissing (int hostVersion)
 {
     const auto pluginFolder = findPluginFolder (hostVersion);
 
@@ -76,6 +84,7 @@ void PluginInstaller::installMissing (int hostVersion, const juce::StringArray& 
     for (const auto& file : pluginFolder.findChildFiles (juce::File::findFiles, false, "*"))
         baseNames.add (file.getFileNameWithoutExtension());
 
+    const auto pluginNames = getPluginNames (hostVersion);
     const auto allPresent = std::all_of (pluginNames.begin(), pluginNames.end(),
                                          [&] (const juce::String& name) { return baseNames.contains (name); });
 
@@ -83,7 +92,7 @@ void PluginInstaller::installMissing (int hostVersion, const juce::StringArray& 
         extractPlugins (hostVersion, pluginFolder, false);
 }
 
-void PluginInstaller::updatePlugins (const juce::StringArray& pluginNames)
+bool PluginInstaller::updatePlugins()
 {
     for (const auto hostVersion : { 7, 6 })
     {
@@ -92,22 +101,39 @@ void PluginInstaller::updatePlugins (const juce::StringArray& pluginNames)
         if (pluginFolder == juce::File())
             continue;
 
+        // Every plugin the program carries goes, even one the version's archive does not hold.
+        auto names = getPluginNames (7);
+        names.mergeArray (getPluginNames (6));
+
         juce::StringArray fileNames;
 
-        for (const auto& name : pluginNames)
+        for (const auto& name : names)
             fileNames.add (name + ".dll");
 
-        deletePluginFiles (pluginFolder, fileNames);
+        if (! deletePluginFiles (pluginFolder, fileNames))
+            return false;
+
         extractPlugins (hostVersion, pluginFolder, true);
     }
+
+    return true;
 }
 
-void PluginInstaller::deletePluginFiles (const juce::File& folder, const juce::StringArray& fileNames)
+bool PluginInstaller::deletePluginFiles (const juce::File& folder, const juce::StringArray& fileNames)
 {
     while (! deleteExistingFiles (folder, fileNames))
-        DialogPresenter::getInstance().showDialog (
-            "Can't update plugins",
-            "This usually happens when Resolume is running, so please close Resolume and hit OK", { "OK" });
+    {
+        const auto answer =
+            environment.askUser ("Can't update plugins",
+                                 "This usually happens when Resolume is running, so please close Resolume and hit OK",
+                                 { "OK", "Start Without Updating" });
+
+        // Any other answer than OK gives up for now; the next start tries again.
+        if (answer != 0)
+            return false;
+    }
+
+    return true;
 }
 
 bool PluginInstaller::deleteExistingFiles (const juce::File& folder, const juce::StringArray& fileNames)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "core/Environment.h"
+#include "setup/HostFolders.h"
 
 /** Puts the host's effect plugins that the program carries into the plugin folder of every
     host version on the machine.
@@ -26,26 +27,33 @@ public:
     };
 
     /** An installer that deletes files for real. */
-    PluginInstaller();
+    explicit PluginInstaller (Environment& environment);
 
-    explicit PluginInstaller (FileRemover& remover);
+    PluginInstaller (Environment& environment, FileRemover& remover);
 
     //==============================================================================
-    /** Replaces the plugins after an update of the program, otherwise installs missing ones. */
-    void installPlugins (const juce::StringArray& pluginNames, bool appWasUpdated);
+    /** The base names of the plugins carried for host version 6 or 7. */
+    static juce::StringArray getPluginNames (int hostVersion);
 
-    /** Unpacks the version's plugins, without overwriting, when any of the named plugins is
-        missing from its plugin folder. Only the base names of the files there count.
+    /** Replaces the plugins after an update of the program, otherwise installs missing ones.
+        May wait for the user to close the host; false when the user chose to start without
+        the update. */
+    bool installPlugins (bool appWasUpdated);
+
+    /** Unpacks the version's plugins, without overwriting, when any of them is missing from
+        its plugin folder. Only the base names of the files there count.
     */
-    void installMissing (int hostVersion, const juce::StringArray& pluginNames);
+    void installMissing (int hostVersion);
 
-    /** Deletes the named plugins and unpacks them anew, for version 7 first, then 6. */
-    void updatePlugins (const juce::StringArray& pluginNames);
+    /** Deletes every plugin the program carries from the plugin folders and unpacks each
+        version's anew, for version 7 first, then 6. False when the user gave up. */
+    bool updatePlugins();
 
     /** Deletes those of the files that exist, asking the user to close the host and trying
-        again for as long as any of them cannot be deleted.
+        again for as long as any of them cannot be deleted; false, leaving the rest, when the
+        user chose to start without updating.
     */
-    void deletePluginFiles (const juce::File& folder, const juce::StringArray& fileNames);
+    bool deletePluginFiles (const juce::File& folder, const juce::StringArray& fileNames);
 
     /** Unpacks the archive of host version 6 or 7 into the folder, creating it when missing.
         Stops at the first entry that cannot be written.
@@ -54,11 +62,13 @@ public:
 
 private:
     /** The plugin folder of an installed host version, or an empty file when it is not installed. */
-    static juce::File findPluginFolder (int hostVersion);
+    juce::File findPluginFolder (int hostVersion) const;
 
     bool deleteExistingFiles (const juce::File& folder, const juce::StringArray& fileNames);
 
+    Environment& environment;
     FileRemover& remover;
+    const HostFolders hosts;
 
     JUCE_DECLARE_NON_COPYABLE (PluginInstaller)
 };

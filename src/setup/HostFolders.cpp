@@ -8,12 +8,13 @@ namespace
     const juce::String version7FolderName ("Resolume Arena");
     const juce::String preferencesPath ("Preferences/AdvancedOutput.xml");
     const juce::String presetFolderPath ("Presets/Advanced Output");
+    const juce::String pluginFolderName ("Extra Effects");
 }
 
-juce::File HostFolders::getHostFolder (int version)
-{
-    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+HostFolders::HostFolders (const juce::File& documentsFolder) : documents (documentsFolder) {}
 
+juce::File HostFolders::getHostFolder (int version) const
+{
     switch (version)
     {
         case 6:
@@ -25,16 +26,16 @@ juce::File HostFolders::getHostFolder (int version)
     }
 }
 
-bool HostFolders::exists (const juce::File& folder)
+bool HostFolders::isInstalled (int version) const
 {
-    // Any entry counts, even a file standing where the folder should be.
+    const auto folder = getHostFolder (version);
     return folder.getFullPathName().isNotEmpty() && folder.exists();
 }
 
-int HostFolders::detectHostVersions()
+int HostFolders::detectHostVersions() const
 {
-    const auto has6 = exists (getHostFolder (6));
-    const auto has7 = exists (getHostFolder (7));
+    const auto has6 = isInstalled (6);
+    const auto has7 = isInstalled (7);
 
     if (has6 && has7)
         return -1;
@@ -45,6 +46,11 @@ int HostFolders::detectHostVersions()
 juce::File HostFolders::getPreferencesFile (const juce::File& hostFolder)
 {
     return hostFolder.getChildFile (preferencesPath);
+}
+
+juce::File HostFolders::getPluginFolder (const juce::File& hostFolder)
+{
+    return hostFolder.getChildFile (pluginFolderName);
 }
 
 juce::File HostFolders::findSetupFile (const juce::File& hostFolder)

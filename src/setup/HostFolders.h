@@ -3,17 +3,22 @@
 #include <juce_core/juce_core.h>
 
 /** Where the host application keeps its files: one folder per major version in the user's
-    documents, each with the preferences file that names the output setup in use.
+    documents, each with the preferences file that names the output setup in use, and the
+    folder its effect plugins are loaded from.
 */
 class HostFolders
 {
 public:
-    /** The host folder of version 6 or 7 in the user's documents; the documents folder itself
-        for any other version. */
-    static juce::File getHostFolder (int version);
+    explicit HostFolders (const juce::File& documentsFolder);
+
+    /** The host folder of version 6 or 7; the documents folder itself for any other version. */
+    juce::File getHostFolder (int version) const;
 
     /** 0 when neither host folder exists, 6 or 7 when only that one does, -1 when both do. */
-    static int detectHostVersions();
+    int detectHostVersions() const;
+
+    /** Whether the host folder of version 6 or 7 exists; any entry counts, even a file. */
+    bool isInstalled (int version) const;
 
     /** The setup file the host of this folder uses now: the preset its preferences name, or the
         preferences file itself. An empty file when the preferences are missing or not XML, or
@@ -27,6 +32,9 @@ public:
     /** The preferences file inside a host folder. */
     static juce::File getPreferencesFile (const juce::File& hostFolder);
 
+    /** The folder inside a host folder that the host loads its effect plugins from. */
+    static juce::File getPluginFolder (const juce::File& hostFolder);
+
 private:
-    static bool exists (const juce::File& folder);
+    juce::File documents;
 };

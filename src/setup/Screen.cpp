@@ -49,3 +49,16 @@ Screen Screen::fromValueTree (const juce::ValueTree& tree)
 
     return screen;
 }
+
+juce::Array<Slice> Screen::getEnabledSlices (const juce::Array<Screen>& screens)
+{
+    juce::Array<Slice> slices;
+
+    for (const auto& screen : screens)
+        if (screen.enabled)
+            for (const auto& slice : screen.slices)
+                if (slice.enabled)
+                    slices.add (slice);
+
+    return slices;
+}

@@ -28,4 +28,8 @@ struct Screen
     /** Reads a `screen` node and every child of it as a slice; anything missing or
         unreadable takes its default. */
     static Screen fromValueTree (const juce::ValueTree& tree);
+
+    /** Every enabled slice of the enabled screens, in screen order and then slice order: the
+        slices the factory arranges and the pixel maps show. */
+    static juce::Array<Slice> getEnabledSlices (const juce::Array<Screen>& screens);
 };

@@ -1,52 +1,51 @@
 #include "SetupLink.h"
 
-#include "HostFolders.h"
 #include "SetupReader.h"
 #include "StageShowReader.h"
 #include "core/IDs.h"
 #include "core/XmlReader.h"
-#include "ui/dialogs/DialogPresenter.h"
 
-SetupLink::Source SetupLink::chooseSource()
+SetupLink::SetupLink (Environment& environmentToUse)
+    : environment (environmentToUse), hosts (environment.getUserFolders().documents)
 {
-    const auto version = HostFolders::detectHostVersions();
-    const auto hasStageShow = StageShowReader::getStageShowFile().existsAsFile();
-
-    if (version == 0)
-        return hasStageShow ? Source::stageShow : Source::none;
-
-    if (! hasStageShow && version == 6)
-        return Source::hostVersion6;
-
-    if (! hasStageShow && version == 7)
-        return Source::hostVersion7;
-
-    switch (DialogPresenter::getInstance().showVersionSelector (hasStageShow))
-    {
-        case 0:
-            return Source::hostVersion6;
-        case 1:
-            return Source::hostVersion7;
-        case 2:
-            return Source::stageShow;
-        default:
-            return Source::none;
-    }
 }
 
-void SetupLink::fill (juce::ValueTree& screens, Source source)
+juce::File SetupLink::getStageShowFile() const
 {
-    if (source == Source::stageShow)
+    return StageShowReader::getStageShowFile (environment.getUserFolders().documents);
+}
+
+SetupSource SetupLink::askSource()
+{
+    const auto version = hosts.detectHostVersions();
+    const auto hasStageShow = getStageShowFile().existsAsFile();
+
+    if (version == 0)
+        return hasStageShow ? SetupSource::stageShow : SetupSource::none;
+
+    if (! hasStageShow && version == 6)
+        return SetupSource::hostVersion6;
+
+    if (! hasStageShow && version == 7)
+        return SetupSource::hostVersion7;
+
+    return environment.askSetupSource (hasStageShow);
+}
+
+void SetupLink::fill (juce::ValueTree& screens, SetupSource source) const
+{
+    if (source == SetupSource::stageShow)
     {
-        auto show = StageShowReader::readStageShow();
+        const auto showFile = getStageShowFile();
+        auto show = StageShowReader::readStageShow (showFile);
         const auto size = StageShowReader::normaliseStageShow (show);
         addScreens (screens, show);
-        setLink (screens, StageShowReader::getStageShowFile(), size);
+        setLink (screens, showFile, size);
     }
-    else if (source != Source::none)
+    else if (source != SetupSource::none)
     {
         const auto file =
-            HostFolders::findSetupFile (HostFolders::getHostFolder (source == Source::hostVersion6 ? 6 : 7));
+            HostFolders::findSetupFile (hosts.getHostFolder (source == SetupSource::hostVersion6 ? 6 : 7));
         addScreens (screens, SetupReader::readScreenSetup (file));
         setLink (screens, file, SetupReader::readCompositionSize (file));
     }
@@ -78,10 +77,10 @@ juce::File SetupLink::getLinkedFile (const juce::ValueTree& screens)
 }
 
 //==============================================================================
-bool SetupLink::reload (juce::ValueTree& screens)
+bool SetupLink::reload (juce::ValueTree& screens) const
 {
     const auto linkedPath = screens[IDs::assFile].toString();
-    const auto hostFolder = HostFolders::getHostFolder (HostFolders::getVersionOf (linkedPath));
+    const auto hostFolder = hosts.getHostFolder (HostFolders::getVersionOf (linkedPath));
     const auto current = HostFolders::findSetupFile (hostFolder);
     const auto setup = SetupReader::readScreenSetup (current);
 

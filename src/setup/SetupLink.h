@@ -1,7 +1,9 @@
 #pragma once
 
+#include "HostFolders.h"
 #include "Screen.h"
 #include "core/CompositionSize.h"
+#include "core/Environment.h"
 
 /** The link between a document's `screens` node and the setup file its screens were copied
     from: choosing that file, copying it in, and following the host when its setup changes.
@@ -11,23 +13,18 @@
 class SetupLink
 {
 public:
-    enum class Source
-    {
-        none,
-        hostVersion6,
-        hostVersion7,
-        stageShow
-    };
+    /** Takes the user's folders from the environment, and asks through it when it must. */
+    explicit SetupLink (Environment& environment);
 
     /** Where an unlinked document takes its setup from. Without a choice to make that is the one
         host installed, or the stage show when no host is; otherwise the user is asked. none when
         there is nothing to link or the user chose nothing.
     */
-    static Source chooseSource();
+    SetupSource askSource();
 
     /** Copies the setup of the source into the node, after any screens it holds, and records the
         linked file and the composition size. */
-    static void fill (juce::ValueTree& screens, Source source);
+    void fill (juce::ValueTree& screens, SetupSource source) const;
 
     /** True when the node holds screens: a node without them counts as not linked. */
     static bool isLinked (const juce::ValueTree& screens);
@@ -40,7 +37,7 @@ public:
         and a preset. Screens switched off in the document stay off. Returns false, leaving the
         node alone, when the host's setup is another one or cannot be read.
     */
-    static bool reload (juce::ValueTree& screens);
+    bool reload (juce::ValueTree& screens) const;
 
     /** The node's screens with all their slices, in document order. */
     static juce::Array<Screen> readScreens (const juce::ValueTree& screens);
@@ -52,8 +49,13 @@ public:
     static CompositionSize getCompositionSize (const juce::ValueTree& screens);
 
 private:
+    juce::File getStageShowFile() const;
+
     static void addScreens (juce::ValueTree& screens, const juce::Array<Screen>& setup);
     static void setLink (juce::ValueTree& screens, const juce::File& file, CompositionSize size);
     static bool sharesScreen (const juce::ValueTree& screens, const juce::Array<Screen>& setup);
     static juce::Array<juce::int64> getSwitchedOffScreens (const juce::ValueTree& screens);
+
+    Environment& environment;
+    const HostFolders hosts;
 };

@@ -25,14 +25,14 @@ namespace
     }
 }
 
-juce::File StageShowReader::getStageShowFile()
+juce::File StageShowReader::getStageShowFile (const juce::File& documentsFolder)
 {
-    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile ("Kestova/show.xml");
+    return documentsFolder.getChildFile ("Kestova/show.xml");
 }
 
-juce::Array<Screen> StageShowReader::readStageShow()
+juce::Array<Screen> StageShowReader::readStageShow (const juce::File& showFile)
 {
-    const auto root = XmlReader::parse (getStageShowFile());
+    const auto root = XmlReader::parse (showFile);
 
     if (root == nullptr)
         return {};

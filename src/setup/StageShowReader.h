@@ -11,10 +11,10 @@ class StageShowReader
 {
 public:
     /** "Kestova/show.xml" in the user's documents folder; it need not exist. */
-    static juce::File getStageShowFile();
+    static juce::File getStageShowFile (const juce::File& documentsFolder);
 
     /** One screen holding a slice per asset, or nothing when the file is missing or not XML. */
-    static juce::Array<Screen> readStageShow();
+    static juce::Array<Screen> readStageShow (const juce::File& showFile);
 
     /** Moves the slices so that their common bounds start at the origin, and returns the size
         of those bounds in whole pixels. */

@@ -1,6 +1,5 @@
 #include "achievements/AchievementTracker.h"
-#include "support/ScriptedActiveWindow.h"
-#include "support/TemporaryHome.h"
+#include "support/ScriptedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +7,7 @@ namespace
 {
     juce::File storeFile()
     {
-        return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-            .getChildFile ("Torvek/achievements.xml");
+        return TemporaryHome::getCurrent().getUserFolders().applicationData.getChildFile ("Torvek/achievements.xml");
     }
 
     void writeStore (const juce::String& text)
@@ -24,22 +22,16 @@ namespace
                + "\" triggered=\"" + triggered + "\"/>";
     }
 
-    int countBanners (const juce::Component& window)
-    {
-        int banners = 0;
-
-        for (auto* child : window.getChildren())
-            banners += dynamic_cast<AchievementComponent*> (child) != nullptr ? 1 : 0;
-
-        return banners;
-    }
 }
 
 class AchievementTrackerTest : public testing::Test
 {
 protected:
-    TemporaryHome home;
-    ScriptedActiveWindow activeWindow;
+    AchievementTrackerTest() { environment.windowActive = true; }
+
+    int countBanners() const { return (int) environment.announced.size(); }
+
+    ScriptedEnvironment environment;
 };
 
 TEST_F (AchievementTrackerTest, idsAreTheTitlesHashes)
@@ -63,12 +55,12 @@ TEST_F (AchievementTrackerTest, idsAreTheTitlesHashes)
 
 TEST_F (AchievementTrackerTest, thresholdZeroUnlocksOnTheFirstEventAndNinetyNineOnTheHundredth)
 {
-    AchievementTracker tracker;
+    AchievementTracker tracker (environment);
 
     auto& sequence = tracker.get (Achievements::waitTheresMore);
     tracker.progress (sequence);
     EXPECT_TRUE (sequence.triggered);
-    EXPECT_EQ (countBanners (activeWindow.window), 1);
+    EXPECT_EQ (countBanners(), 1);
 
     auto& files = tracker.get (Achievements::doubleDigits);
 
@@ -77,12 +69,12 @@ TEST_F (AchievementTrackerTest, thresholdZeroUnlocksOnTheFirstEventAndNinetyNine
 
     EXPECT_FALSE (files.triggered);
     EXPECT_EQ (files.count, 99);
-    EXPECT_EQ (countBanners (activeWindow.window), 1);
+    EXPECT_EQ (countBanners(), 1);
 
     tracker.progress (files);
     EXPECT_TRUE (files.triggered);
     EXPECT_EQ (&tracker.get (Achievements::doubleDigits), &files); // one live record
-    EXPECT_EQ (countBanners (activeWindow.window), 2);
+    EXPECT_EQ (countBanners(), 2);
 }
 
 TEST_F (AchievementTrackerTest, aTriggeredAchievementIsNeverAnnouncedNorWrittenAgain)
@@ -90,45 +82,33 @@ TEST_F (AchievementTrackerTest, aTriggeredAchievementIsNeverAnnouncedNorWrittenA
     writeStore ("<achievements>" + entry (Achievements::fullHouse, 0, "1") + "</achievements>");
     const auto storeBefore = storeFile().loadFileAsString();
 
-    AchievementTracker tracker;
+    AchievementTracker tracker (environment);
     auto& fullHouse = tracker.get (Achievements::fullHouse);
     ASSERT_TRUE (fullHouse.triggered);
 
     tracker.progress (fullHouse);
 
-    EXPECT_EQ (countBanners (activeWindow.window), 0);
+    EXPECT_EQ (countBanners(), 0);
     EXPECT_EQ (storeFile().loadFileAsString(), storeBefore);
 }
 
 TEST_F (AchievementTrackerTest, withoutAnActiveWindowItStaysLockedAndTheNextEventTriesAgain)
 {
-    AchievementTracker tracker;
+    AchievementTracker tracker (environment);
     auto& blinky = tracker.get (Achievements::blinkyBlink);
     const auto storeBefore = storeFile().loadFileAsString();
 
-    activeWindow.active = false;
+    environment.windowActive = false;
     tracker.progress (blinky);
 
     EXPECT_FALSE (blinky.triggered);
     EXPECT_EQ (storeFile().loadFileAsString(), storeBefore);
 
-    activeWindow.active = true;
+    environment.windowActive = true;
     tracker.progress (blinky);
 
     EXPECT_TRUE (blinky.triggered);
-    EXPECT_EQ (countBanners (activeWindow.window), 1);
-}
-
-TEST_F (AchievementTrackerTest, theDesktopHasNoActiveWindowWithoutOne)
-{
-    ActiveWindowFinder::setCurrent (nullptr); // the desktop's own lookup
-    ASSERT_EQ (juce::TopLevelWindow::getNumTopLevelWindows(), 0);
-
-    AchievementTracker tracker;
-    auto& blinky = tracker.get (Achievements::blinkyBlink);
-    tracker.progress (blinky);
-
-    EXPECT_FALSE (blinky.triggered);
+    EXPECT_EQ (countBanners(), 1);
 }
 
 TEST_F (AchievementTrackerTest, loadingRestoresCountsAndFlagsButNotPerSessionCounts)
@@ -138,7 +118,7 @@ TEST_F (AchievementTrackerTest, loadingRestoresCountsAndFlagsButNotPerSessionCou
                 + entry (Achievements::looper, 7, "no") + "<other id=\"" + juce::String (Achievements::marathon.id)
                 + "\" triggered=\"Y\"/>" + "</achievements>");
 
-    AchievementTracker tracker;
+    AchievementTracker tracker (environment);
 
     const std::tuple<const Achievement*, int, bool> expected[] = {
         { &Achievements::doubleDigits, 50, false }, { &Achievements::tweaker, 0, false },
@@ -159,7 +139,7 @@ TEST_F (AchievementTrackerTest, theStoreKeepsUnknownEntriesAndAppendsNewOnesInOr
         "<achievement id=\"12345\" count=\"3\" triggered=\"0\" title=\"From the future\" extra=\"x\"/>";
     writeStore ("<achievements>" + juce::String (unknown) + entry (Achievements::looper, 4, "0") + "</achievements>");
 
-    AchievementTracker tracker;
+    AchievementTracker tracker (environment);
     tracker.progress (tracker.get (Achievements::trustTheProcess));
     tracker.progress (tracker.get (Achievements::looper));
     tracker.progress (tracker.get (Achievements::marathon));
@@ -202,14 +182,14 @@ TEST_F (AchievementTrackerTest, theStoreKeepsUnknownEntriesAndAppendsNewOnesInOr
 TEST_F (AchievementTrackerTest, aMissingStoreIsCreatedAndABrokenOneReadsAsEmpty)
 {
     {
-        AchievementTracker tracker;
+        AchievementTracker tracker (environment);
         EXPECT_TRUE (storeFile().existsAsFile());
         EXPECT_EQ (storeFile().getSize(), 0);
     }
 
     writeStore ("<achievements><achievement id=\"" + juce::String (Achievements::fullHouse.id) + "\" triggered=\"1\"");
 
-    AchievementTracker tracker;
+    AchievementTracker tracker (environment);
     EXPECT_FALSE (tracker.get (Achievements::fullHouse).triggered);
 
     tracker.progress (tracker.get (Achievements::ghostbuster));

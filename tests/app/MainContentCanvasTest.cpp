@@ -1,6 +1,5 @@
-#include "app/MainContentComponent.h"
+#include "ContentScene.h"
 #include "app/PanelLayout.h"
-#include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +8,8 @@ namespace
     class MainContentCanvasTest : public testing::Test
     {
     protected:
-        TemporaryHome home;
-        MainContentComponent content;
+        ContentScene scene;
+        MainContentComponent& content = scene.content;
     };
 }
 

@@ -1,4 +1,4 @@
-#include "app/MainContentComponent.h"
+#include "ContentScene.h"
 #include "app/PanelLayout.h"
 
 #include "support/JucePrinters.h"
@@ -7,7 +7,7 @@
 
 namespace
 {
-    struct StepCounter : public UpdateableComponent
+    struct StepCounter : public ProjectController::Listener
     {
         void stepChanged() override { ++count; }
         int count = 0;
@@ -15,7 +15,8 @@ namespace
 
     struct MainContentComponentTest : public ::testing::Test
     {
-        MainContentComponentTest() { content.getController().registerComponent (&steps); }
+        MainContentComponentTest() { controller.addListener (&steps); }
+        ~MainContentComponentTest() override { controller.removeListener (&steps); }
 
         bool press (const juce::KeyPress& key) { return content.keyPressed (key); }
 
@@ -24,8 +25,9 @@ namespace
             return juce::KeyPress (key, juce::ModifierKeys::commandModifier | extraModifiers, 0);
         }
 
-        MainContentComponent content;
-        ProjectController& controller = content.getController();
+        ContentScene scene;
+        MainContentComponent& content = scene.content;
+        ProjectController& controller = scene.controller;
         StepCounter steps;
     };
 }

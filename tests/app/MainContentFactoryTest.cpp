@@ -1,4 +1,4 @@
-#include "app/MainContentComponent.h"
+#include "ContentScene.h"
 #include "app/PanelLayout.h"
 #include "setup/HostFiles.h"
 
@@ -9,10 +9,10 @@
 
 namespace
 {
-    std::unique_ptr<MainContentComponent> createLinkedContent()
+    std::unique_ptr<ContentScene> createLinkedScene()
     {
         HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32, 33 } } }));
-        return std::make_unique<MainContentComponent>();
+        return std::make_unique<ContentScene>();
     }
 
     void clickHeader (FactoryView& factory)
@@ -24,7 +24,8 @@ namespace
 
 TEST (MainContentFactoryTest, openingTheFactoryShowsTheGridAndCentresAndFillsAnEmptySequence)
 {
-    auto content = createLinkedContent();
+    auto scene = createLinkedScene();
+    auto* content = &scene->content;
     content->setSize (1200, 900);
     auto& controller = content->getController();
     auto& factory = content->getFactoryView();
@@ -52,8 +53,9 @@ TEST (MainContentFactoryTest, openingTheFactoryShowsTheGridAndCentresAndFillsAnE
 
 TEST (MainContentFactoryTest, theGridHearsDeleteBeforeTheContentTakesEveryKey)
 {
-    auto content = createLinkedContent();
+    auto scene = createLinkedScene();
+    auto* content = &scene->content;
     auto& listeners = content->getGrid();
-    EXPECT_FALSE (listeners.keyPressed (juce::KeyPress (juce::KeyPress::deleteKey), content.get()))
+    EXPECT_FALSE (listeners.keyPressed (juce::KeyPress (juce::KeyPress::deleteKey), content))
         << "the grid lets the key go on";
 }

@@ -1,4 +1,4 @@
-#include "app/MainContentComponent.h"
+#include "ContentScene.h"
 #include "setup/HostFiles.h"
 #include "support/SyntheticMouse.h"
 
@@ -9,7 +9,8 @@ TEST (MainContentPreviewTest, theCanvasShowsTheLinkedSetupFittedAndALassoOnItEdi
     // Slices 10 px square at x = id % 100 * 10 of a 1000 x 500 composition.
     HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32, 33 } } }, 1000, 500));
 
-    MainContentComponent content;
+    ContentScene scene;
+    auto& content = scene.content;
     auto& preview = content.getPreview();
     auto& zoomport = content.getZoomport();
 

@@ -1,9 +1,7 @@
-#include "achievements/Achievements.h"
-#include "app/MainContentComponent.h"
+#include "ContentScene.h"
 #include "setup/HostFiles.h"
 
 #include "support/JucePrinters.h"
-#include "support/ScriptedFileDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +40,7 @@ namespace
         return items;
     }
 
-    struct ViewCounter : public UpdateableComponent
+    struct ViewCounter : public ProjectController::Listener
     {
         void stepChanged() override { ++steps; }
         void setupChanged() override { ++setups; }
@@ -51,19 +49,17 @@ namespace
 
     struct MenuCommandsTest : public ::testing::Test
     {
-        MenuCommandsTest() { controller.registerComponent (&views); }
+        MenuCommandsTest() { controller.addListener (&views); }
+        ~MenuCommandsTest() override { controller.removeListener (&views); }
 
-        static std::unique_ptr<MainContentComponent> createLinkedContent()
+        static std::unique_ptr<ContentScene> createLinkedScene()
         {
             HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32, 33 } } }));
-            return std::make_unique<MainContentComponent>();
+            return std::make_unique<ContentScene>();
         }
 
         void select (int menu, int item) { content->menuItemSelected (item, menu); }
-        int count (const Achievement& achievement)
-        {
-            return controller.getAchievementTracker().get (achievement).count;
-        }
+        int count (const Achievement& achievement) { return scene->project.countOf (achievement); }
 
         enum
         {
@@ -71,8 +67,10 @@ namespace
             edit
         };
 
-        std::unique_ptr<MainContentComponent> content = createLinkedContent();
-        ProjectController& controller = content->getController();
+        std::unique_ptr<ContentScene> scene = createLinkedScene();
+        MainContentComponent* content = &scene->content;
+        ProjectController& controller = scene->controller;
+        ScriptedEnvironment& environment = scene->project.environment;
         ViewCounter views;
     };
 }
@@ -143,7 +141,6 @@ TEST_F (MenuCommandsTest, editCommandsCopyPasteClearAndInvertTheCurrentStep)
 
 TEST_F (MenuCommandsTest, newTwiceUsesTheSameFileAndCountsBothTimes)
 {
-    content->copyStep();
     controller.setCurrentStepSlices ({ 31 });
     select (edit, 1);
 
@@ -160,7 +157,7 @@ TEST_F (MenuCommandsTest, newTwiceUsesTheSameFileAndCountsBothTimes)
 
 TEST_F (MenuCommandsTest, aCancelledLoadKeepsTheDocumentButLinksAgain)
 {
-    ScriptedFileDialogs dialogs; // no answer: cancelled
+    // The chooser gets no answer: cancelled.
     controller.setCurrentStepSlices ({ 31 });
     controller.selectStep (3);
     const auto documentFile = controller.getDataManager().getDocumentFile();
@@ -168,7 +165,7 @@ TEST_F (MenuCommandsTest, aCancelledLoadKeepsTheDocumentButLinksAgain)
 
     select (file, 2);
 
-    EXPECT_EQ (dialogs.requests.size(), 1u);
+    EXPECT_EQ (environment.chooserRequests.size(), 1u);
     EXPECT_EQ (controller.getDataManager().getDocumentFile(), documentFile);
     EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 31 }));
     EXPECT_EQ (controller.getCurrentStep(), 0) << "linking goes back to the first step";
@@ -177,13 +174,12 @@ TEST_F (MenuCommandsTest, aCancelledLoadKeepsTheDocumentButLinksAgain)
 
 TEST_F (MenuCommandsTest, saveAsCountsBeforeTheChooserOpensEvenWhenCancelled)
 {
-    ScriptedFileDialogs dialogs;
     select (file, 3);
-    EXPECT_EQ (dialogs.requests.size(), 1u);
+    EXPECT_EQ (environment.chooserRequests.size(), 1u);
     EXPECT_EQ (count (Achievements::trustTheProcess), 1);
 
-    const auto target = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile ("show.xml");
-    dialogs.answers.push_back (target);
+    const auto target = HostFiles::documents().getChildFile ("show.xml");
+    environment.chosenFiles.push_back (target);
     select (file, 3);
     EXPECT_EQ (controller.getDataManager().getDocumentFile(), target);
     EXPECT_EQ (count (Achievements::trustTheProcess), 2);
@@ -191,15 +187,17 @@ TEST_F (MenuCommandsTest, saveAsCountsBeforeTheChooserOpensEvenWhenCancelled)
 
 TEST (MenuCommandsWithoutSetupTest, aNewDocumentIsShownEvenWithNoSetupToLink)
 {
-    MainContentComponent content;
-    auto& controller = content.getController();
+    ContentScene scene;
+    auto& content = scene.content;
+    auto& controller = scene.controller;
     controller.selectSequence (4);
     controller.renameSequence ("Chorus");
     controller.selectStep (7);
     ViewCounter views;
-    controller.registerComponent (&views);
+    controller.addListener (&views);
 
     content.menuItemSelected (1, 0);
+    controller.removeListener (&views);
 
     EXPECT_EQ (controller.getCurrentSequence(), 0);
     EXPECT_EQ (controller.getCurrentStep(), 0);
@@ -210,22 +208,23 @@ TEST (MenuCommandsWithoutSetupTest, aNewDocumentIsShownEvenWithNoSetupToLink)
 TEST (MenuExportTest, bothExportsWriteThroughTheirChoosersAndShareTheFolder)
 {
     HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32 } } }, 400, 300));
-    MainContentComponent content;
-    ScriptedFileDialogs dialogs;
+    ContentScene scene;
+    auto& content = scene.content;
+    auto& environment = scene.project.environment;
 
-    const auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("maps");
+    const auto folder = TemporaryHome::getCurrent().getFolder().getChildFile ("maps");
     folder.createDirectory();
-    dialogs.answers.push_back (folder.getChildFile ("input.png"));
+    environment.chosenFiles.push_back (folder.getChildFile ("input.png"));
     content.menuItemSelected (4, 0);
 
-    ASSERT_EQ (dialogs.requests.size(), 1u);
-    EXPECT_EQ (dialogs.requests[0].folder,
-               juce::File::getSpecialLocation (juce::File::userDesktopDirectory).getChildFile ("AdvancedOutput.png"));
+    ASSERT_EQ (environment.chooserRequests.size(), 1u);
+    EXPECT_EQ (environment.chooserRequests[0].folder,
+               TemporaryHome::getCurrent().getUserFolders().desktop.getChildFile ("AdvancedOutput.png"));
     const auto image = juce::ImageFileFormat::loadFrom (folder.getChildFile ("input.png"));
     EXPECT_EQ (image.getBounds(), juce::Rectangle<int> (400, 300));
 
     content.menuItemSelected (5, 0); // cancelled
-    ASSERT_EQ (dialogs.requests.size(), 2u);
-    EXPECT_TRUE (dialogs.requests[1].forFolder);
-    EXPECT_EQ (dialogs.requests[1].folder, folder) << "the input map's folder is remembered";
+    ASSERT_EQ (environment.chooserRequests.size(), 2u);
+    EXPECT_TRUE (environment.chooserRequests[1].forFolder);
+    EXPECT_EQ (environment.chooserRequests[1].folder, folder) << "the input map's folder is remembered";
 }

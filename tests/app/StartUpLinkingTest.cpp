@@ -1,4 +1,4 @@
-#include "app/MainContentComponent.h"
+#include "ContentScene.h"
 #include "app/PanelLayout.h"
 #include "setup/HostFiles.h"
 
@@ -8,7 +8,8 @@ TEST (StartUpLinkingTest, theMainComponentLinksTheHostSetupWhenItIsCreated)
 {
     HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32 } } }));
 
-    MainContentComponent content;
+    ContentScene scene;
+    auto& content = scene.content;
     auto& controller = content.getController();
 
     ASSERT_EQ (controller.getScreens().size(), 1);
@@ -20,7 +21,8 @@ TEST (StartUpLinkingTest, theStageBrowserListsTheLinkedSetupInItsOutlineAtTheTop
 {
     HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32 } }, { 4, { 41 } } }));
 
-    MainContentComponent content;
+    ContentScene scene;
+    auto& content = scene.content;
     content.setSize (1200, 900);
 
     auto& browser = content.getStageBrowser();

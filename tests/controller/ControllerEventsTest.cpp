@@ -1,7 +1,6 @@
 #include "controller/ProjectController.h"
-#include "support/ManualClock.h"
-#include "support/ScriptedActiveWindow.h"
 #include "support/TemporaryHome.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +40,7 @@ namespace
 
 TEST (ControllerEventsTest, eachEditCountsTowardsItsAchievementWhenItsConditionHolds)
 {
-    using Action = std::function<void (ProjectController&, ManualClock&)>;
+    using Action = std::function<void (ProjectController&, ScriptedEnvironment&)>;
 
     struct Event
     {
@@ -106,38 +105,38 @@ TEST (ControllerEventsTest, eachEditCountsTowardsItsAchievementWhenItsConditionH
           Achievements::ghostbuster, false },
         { "a slice disabled from the browser", [] (auto& c, auto&) { c.setSliceEnabled (7, false, true); },
           Achievements::ghostbuster, false },
-        { "New, first count", [] (auto& c, auto&) { c.noteDocumentCreated(); }, Achievements::doubleDigits, true },
-        { "New, second count", [] (auto& c, auto&) { c.noteDocumentCreated(); }, Achievements::tripleDigits, true },
-        { "Save as", [] (auto& c, auto&) { c.noteSaveAsChosen(); }, Achievements::trustTheProcess, true },
+        { "New, first count", [] (auto& c, auto&) { c.newDocument(); }, Achievements::doubleDigits, true },
+        { "New, second count", [] (auto& c, auto&) { c.newDocument(); }, Achievements::tripleDigits, true },
+        { "Save as", [] (auto& c, auto&) { c.saveDocumentAs(); }, Achievements::trustTheProcess, true },
     };
 
     for (const auto& event : events)
     {
         SCOPED_TRACE (event.name);
         TemporaryHome home;
-        ManualClock clock;
-        ScriptedActiveWindow activeWindow;
+        TestProject project;
+        project.environment.windowActive = true;
 
-        ProjectController controller;
-        event.action (controller, clock);
+        event.action (project.controller, project.environment);
 
-        const auto& record = controller.getAchievementTracker().get (event.achievement);
+        const auto& record = project.achievements.get (event.achievement);
         EXPECT_EQ (record.count > 0 || record.triggered, event.counts);
     }
 }
 
 TEST (ControllerEventsTest, eventsCountAgainEachTimeUntilTheThreshold)
 {
-    ScriptedActiveWindow activeWindow;
-    ProjectController controller;
+    TestProject project;
+    project.environment.windowActive = true;
+    ProjectController& controller = project.controller;
 
     for (int i = 0; i < 3; ++i)
         controller.addStep();
 
-    controller.noteSaveAsChosen();
-    controller.noteSaveAsChosen();
+    controller.saveDocumentAs();
+    controller.saveDocumentAs();
 
-    auto& tracker = controller.getAchievementTracker();
+    auto& tracker = project.achievements;
     EXPECT_EQ (tracker.get (Achievements::repetitiveStrain).count, 3);
     EXPECT_EQ (tracker.get (Achievements::trustTheProcess).count, 2);
 }

@@ -1,7 +1,6 @@
 #include "document/DataManager.h"
 #include "document/ProgramFiles.h"
-#include "support/ScriptedFileDialogs.h"
-#include "support/ScriptedModalRunner.h"
+#include "support/ScriptedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +24,13 @@ protected:
 TEST_F (DocumentCommandsTest, newStartsAnEmptyDocumentAndNewTwiceReusesTheFile)
 {
     startWithShow();
-    DataManager data;
+    ScriptedEnvironment environment;
+    DataManager data { environment };
     data.getDocument().setProperty ("mark", "kept", nullptr);
 
     data.newDocument();
 
-    EXPECT_EQ (data.getDocument().getNumChildren(), 0);
+    EXPECT_TRUE (isEmptyDocument (data.getDocument()));
     EXPECT_EQ (data.getDocument()["mark"].toString(), "kept"); // properties stay
     EXPECT_EQ (data.getDocumentFile(), newDocumentFile());
     EXPECT_TRUE (newDocumentFile().existsAsFile());
@@ -38,6 +38,7 @@ TEST_F (DocumentCommandsTest, newStartsAnEmptyDocumentAndNewTwiceReusesTheFile)
 
     data.scheduleSave();
     data.timerCallback();
+    data.waitForWrites();
     data.newDocument();
 
     EXPECT_EQ (data.getDocumentFile(), newDocumentFile());
@@ -72,12 +73,14 @@ TEST_F (DocumentCommandsTest, newNeverTakesAFileThatHoldsTheUsersWork)
             writeText (files.newDocumentFile(), *c.content);
 
         {
-            DataManager data;
+            ScriptedEnvironment environment;
+            DataManager data { environment };
             data.newDocument();
             EXPECT_EQ (data.getDocumentFile(), files.newDocumentFile (c.expectedNumber));
 
             data.scheduleSave();
             data.timerCallback();
+            data.waitForWrites();
         }
 
         if (c.expectedNumber != 1)
@@ -94,7 +97,9 @@ TEST_F (DocumentCommandsTest, newTakesTheFirstFreeNumber)
     writeText (newDocumentFile (2), documentText ("3.2.3"));
     newDocumentFile (3).createDirectory();
 
-    DataManager data;
+    ScriptedEnvironment environment;
+
+    DataManager data { environment };
     data.newDocument();
 
     EXPECT_EQ (data.getDocumentFile(), newDocumentFile (4));
@@ -113,9 +118,11 @@ TEST_F (DocumentCommandsTest, switchingDocumentsFirstWritesThePendingSave)
         ProgramFiles files;
         const auto show = files.startWithShow();
         const auto other = writeText (files.programFolder().getChildFile ("Other.xml"), documentText ("3.2.3"));
-        ScriptedFileDialogs dialogs ({ other });
 
-        DataManager data;
+        ScriptedEnvironment environment;
+        environment.chosenFiles = { other };
+
+        DataManager data { environment };
         rename (data, "Edited just now");
         command (data);
 
@@ -129,18 +136,19 @@ TEST_F (DocumentCommandsTest, loadReadsTheChosenDocumentAndKeepsItsVersion)
 {
     startWithShow();
     const auto chosen = writeText (programFolder().getChildFile ("Older.xml"), documentText ("3.1.0"));
-    ScriptedFileDialogs dialogs ({ chosen });
-    ScriptedModalRunner runner;
 
-    DataManager data;
+    ScriptedEnvironment environment;
+    environment.chosenFiles = { chosen };
+
+    DataManager data { environment };
     ASSERT_TRUE (data.loadDocument());
 
-    ASSERT_EQ (dialogs.requests.size(), 1u);
-    EXPECT_FALSE (dialogs.requests[0].save);
-    EXPECT_EQ (dialogs.requests[0].title, "Load Torvek document...");
-    EXPECT_EQ (dialogs.requests[0].folder, programFolder());
-    EXPECT_EQ (dialogs.requests[0].patterns, "*.xml");
-    EXPECT_TRUE (runner.shown.empty());
+    ASSERT_EQ (environment.chooserRequests.size(), 1u);
+    EXPECT_FALSE (environment.chooserRequests[0].save);
+    EXPECT_EQ (environment.chooserRequests[0].title, "Load Torvek document...");
+    EXPECT_EQ (environment.chooserRequests[0].folder, programFolder());
+    EXPECT_EQ (environment.chooserRequests[0].patterns, "*.xml");
+    EXPECT_TRUE (environment.questions.empty());
 
     EXPECT_EQ (data.getDocumentFile(), chosen);
     EXPECT_EQ (lastUsedPath(), chosen.getFullPathName());
@@ -148,6 +156,7 @@ TEST_F (DocumentCommandsTest, loadReadsTheChosenDocumentAndKeepsItsVersion)
 
     rename (data, "Changed");
     data.timerCallback();
+    data.waitForWrites();
 
     const auto saved = juce::parseXML (chosen);
     EXPECT_EQ (saved->getStringAttribute ("version"), "3.1.0");
@@ -184,19 +193,20 @@ TEST_F (DocumentCommandsTest, loadRefusesWhatItCannotReadAndChangesNothing)
         SCOPED_TRACE (c.name);
         const auto chosen =
             c.content.has_value() ? writeText (programFolder().getChildFile ("Chosen.xml"), *c.content) : juce::File();
-        ScriptedFileDialogs dialogs ({ chosen });
-        ScriptedModalRunner runner;
         const auto preferencesBefore = preferencesFile().loadFileAsString();
 
-        DataManager data;
+        ScriptedEnvironment environment;
+        environment.chosenFiles = { chosen };
+
+        DataManager data { environment };
         const auto documentBefore = data.getDocument().createCopy();
 
         EXPECT_FALSE (data.loadDocument());
 
-        ASSERT_EQ (runner.shown.size(), 1u);
-        EXPECT_EQ (runner.shown[0].title, c.title);
-        EXPECT_EQ (runner.shown[0].message, c.message);
-        EXPECT_EQ (runner.shown[0].buttons, juce::StringArray ("Ok"));
+        ASSERT_EQ (environment.questions.size(), 1u);
+        EXPECT_EQ (environment.questions[0].title, c.title);
+        EXPECT_EQ (environment.questions[0].message, c.message);
+        EXPECT_EQ (environment.questions[0].buttons, juce::StringArray ("Ok"));
 
         EXPECT_TRUE (data.getDocument().isEquivalentTo (documentBefore));
         EXPECT_EQ (data.getDocumentFile(), show);
@@ -208,15 +218,15 @@ TEST_F (DocumentCommandsTest, loadRefusesWhatItCannotReadAndChangesNothing)
 TEST_F (DocumentCommandsTest, cancelledChoosersChangeNothing)
 {
     const auto show = startWithShow();
-    ScriptedFileDialogs dialogs;
-    ScriptedModalRunner runner;
 
-    DataManager data;
+    ScriptedEnvironment environment;
+
+    DataManager data { environment };
     EXPECT_FALSE (data.loadDocument());
     data.saveDocumentAs();
 
-    EXPECT_EQ (dialogs.requests.size(), 2u);
-    EXPECT_TRUE (runner.shown.empty());
+    EXPECT_EQ (environment.chooserRequests.size(), 2u);
+    EXPECT_TRUE (environment.questions.empty());
     EXPECT_EQ (data.getDocumentFile(), show);
     EXPECT_EQ (firstSequenceName (data), "Kick");
     EXPECT_FALSE (data.isTimerRunning());
@@ -228,16 +238,18 @@ TEST_F (DocumentCommandsTest, saveAsCreatesTheFileAtOnceAndFillsItOnTheNextSave)
     const auto show = startWithShow();
     const auto showText = show.loadFileAsString();
     const auto chosen = programFolder().getChildFile ("Copies/Chosen.xml");
-    ScriptedFileDialogs dialogs ({ chosen });
 
-    DataManager data;
+    ScriptedEnvironment environment;
+    environment.chosenFiles = { chosen };
+
+    DataManager data { environment };
     data.saveDocumentAs();
 
-    ASSERT_EQ (dialogs.requests.size(), 1u);
-    EXPECT_TRUE (dialogs.requests[0].save);
-    EXPECT_EQ (dialogs.requests[0].title, "Save file as...");
-    EXPECT_EQ (dialogs.requests[0].folder, programFolder());
-    EXPECT_EQ (dialogs.requests[0].patterns, "*.xml");
+    ASSERT_EQ (environment.chooserRequests.size(), 1u);
+    EXPECT_TRUE (environment.chooserRequests[0].save);
+    EXPECT_EQ (environment.chooserRequests[0].title, "Save file as...");
+    EXPECT_EQ (environment.chooserRequests[0].folder, programFolder());
+    EXPECT_EQ (environment.chooserRequests[0].patterns, "*.xml");
 
     EXPECT_TRUE (chosen.existsAsFile());
     EXPECT_EQ (chosen.getSize(), 0);
@@ -245,6 +257,7 @@ TEST_F (DocumentCommandsTest, saveAsCreatesTheFileAtOnceAndFillsItOnTheNextSave)
     EXPECT_TRUE (data.isTimerRunning());
 
     data.timerCallback();
+    data.waitForWrites();
 
     EXPECT_EQ (firstSequenceName (data), "Kick");
     EXPECT_TRUE (juce::ValueTree::fromXml (*juce::parseXML (chosen)).isEquivalentTo (data.getDocument()));
@@ -257,9 +270,11 @@ TEST_F (DocumentCommandsTest, saveAsWhereNoFileCanBeMadeKeepsTheCurrentFile)
     const auto show = startWithShow();
     const auto blocker = programFolder().getChildFile ("Blocked");
     blocker.replaceWithText ("a file, not a folder");
-    ScriptedFileDialogs dialogs ({ blocker.getChildFile ("Chosen.xml") });
 
-    DataManager data;
+    ScriptedEnvironment environment;
+    environment.chosenFiles = { blocker.getChildFile ("Chosen.xml") };
+
+    DataManager data { environment };
     data.saveDocumentAs();
 
     EXPECT_EQ (data.getDocumentFile(), show);

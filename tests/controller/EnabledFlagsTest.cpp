@@ -1,10 +1,11 @@
 #include "controller/ProjectController.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    struct HookCounter : public UpdateableComponent
+    struct HookCounter : public ProjectController::Listener
     {
         void stepChanged() override { ++others; }
         void gridChanged() override { ++others; }
@@ -43,11 +44,12 @@ namespace
 
 TEST (EnabledFlagsTest, slicesAndScreensAreSwitchedByIdWithoutUndoAndViewsAreTold)
 {
-    ProjectController controller;
+    TestProject project;
+    ProjectController& controller = project.controller;
     HookCounter view;
-    controller.registerComponent (&view);
-    auto screens = makeScreens();
-    controller.getDataManager().getDocument().appendChild (screens, nullptr);
+    controller.addListener (&view);
+    auto screens = controller.getDataManager().getOrCreateChild (IDs::screens);
+    screens.copyPropertiesAndChildrenFrom (makeScreens(), nullptr);
     controller.getDataManager().stopTimer();
 
     controller.setSliceEnabled (7, false, false);

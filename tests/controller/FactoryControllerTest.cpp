@@ -1,4 +1,5 @@
 #include "controller/ProjectController.h"
+#include "support/TestProject.h"
 
 #include "factory/IdLists.h"
 #include "factory/SliceLayouts.h"
@@ -11,7 +12,7 @@ using namespace SliceLayouts;
 
 namespace
 {
-    struct Recorder : public UpdateableComponent
+    struct Recorder : public ProjectController::Listener
     {
         void stepChanged() override { log.add ("step"); }
         void gridChanged() override { log.add ("grid"); }
@@ -21,7 +22,7 @@ namespace
 
     struct FactoryControllerTest : public ::testing::Test
     {
-        FactoryControllerTest() { controller.registerComponent (&view); }
+        FactoryControllerTest() { controller.addListener (&view); }
 
         void addScreen (const juce::Array<Slice>& slices, bool enabled = true)
         {
@@ -50,7 +51,9 @@ namespace
             return controller.getDataManager().getSequence (controller.getCurrentSequence());
         }
 
-        ProjectController controller;
+        TestProject project;
+
+        ProjectController& controller = project.controller;
         Recorder view;
     };
 
@@ -68,7 +71,7 @@ TEST_F (FactoryControllerTest, openingTheFactoryOnASequenceWithoutANodeGenerates
 {
     addScreen (threeByTwo());
 
-    controller.setFactoryShown (true);
+    controller.getFactory().setFactoryShown (true);
 
     EXPECT_EQ (steps(), IdLists ({ { 1 }, { 2 }, { 3 }, { 4 }, { 5 }, { 6 } }));
     EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid" }));
@@ -77,7 +80,7 @@ TEST_F (FactoryControllerTest, openingTheFactoryOnASequenceWithoutANodeGenerates
     EXPECT_FALSE (sequenceNode().getChildWithName (IDs::grid).isValid());
     EXPECT_FALSE (sequenceNode().getChildWithName (IDs::Pattern).isValid());
 
-    const auto borders = controller.getFactoryGrid();
+    const auto borders = controller.getFactory().getFactoryGrid();
     EXPECT_EQ (borders.x, Borders ({ 50, 150, 250, 350 }));
     EXPECT_EQ (borders.y, Borders ({ 50, 150, 250 }));
 }
@@ -85,13 +88,13 @@ TEST_F (FactoryControllerTest, openingTheFactoryOnASequenceWithoutANodeGenerates
 TEST_F (FactoryControllerTest, applyingAPatternKeepsOneGridAndOnePatternWithTheSequence)
 {
     addScreen (threeByTwo());
-    controller.setFactoryShown (true);
+    controller.getFactory().setFactoryShown (true);
 
     for (auto grain : { Pattern::row, Pattern::column })
     {
-        controller.applyPattern (patternWithGrain (grain));
+        controller.getFactory().applyPattern (patternWithGrain (grain));
 
-        EXPECT_EQ (controller.getPattern(), patternWithGrain (grain));
+        EXPECT_EQ (controller.getFactory().getPattern(), patternWithGrain (grain));
         EXPECT_EQ (sequenceNode().getNumChildren(), 3) << "steps, grid and pattern";
         EXPECT_EQ (sequenceNode().getChildWithName (IDs::grid).getNumChildren(), 7);
     }
@@ -103,20 +106,20 @@ TEST_F (FactoryControllerTest, aPatternThatGivesNoStepsLeavesTheSequenceAsItWas)
 {
     controller.setCurrentStepSlices ({ 9 });
     controller.setLastStep (3);
-    controller.setFactoryShown (true); // without any slices
+    controller.getFactory().setFactoryShown (true); // without any slices
 
-    EXPECT_EQ (controller.getFactoryGrid().x, Borders ({ 0, 32 }));
-    EXPECT_EQ (controller.getFactoryGrid().y, Borders ({ 0, 32 }));
+    EXPECT_EQ (controller.getFactory().getFactoryGrid().x, Borders ({ 0, 32 }));
+    EXPECT_EQ (controller.getFactory().getFactoryGrid().y, Borders ({ 0, 32 }));
 
     // Slices that appear later are not looked at until the grid is sorted again.
     addScreen (threeByTwo());
     view.log.clear();
-    controller.applyPattern (Pattern());
+    controller.getFactory().applyPattern (Pattern());
 
     sequenceNode()
         .getChildWithName (IDs::Pattern)
         .copyPropertiesAndChildrenFrom (patternWithGrain (7).toValueTree(), nullptr);
-    controller.setFactoryGrid ({}, {});
+    controller.getFactory().setFactoryGrid ({}, {});
 
     EXPECT_EQ (steps(), IdLists ({ { 9 }, {}, {}, {} }));
     EXPECT_EQ (view.log, juce::StringArray ({ "grid" }));
@@ -126,7 +129,7 @@ TEST_F (FactoryControllerTest, aPatternLongerThanASequenceMayBeIsStoredInFullAnd
 {
     addScreen (row (1030));
 
-    controller.setFactoryShown (true);
+    controller.getFactory().setFactoryShown (true);
 
     EXPECT_EQ (controller.getLastStepIndex(), 1029);
     EXPECT_EQ (controller.getStepSlices (0, 1029), SliceIds ({ 1030 }));
@@ -144,22 +147,22 @@ TEST_F (FactoryControllerTest, aSequenceWithStepsLoadsItsStoredBordersAsTheyStan
     sequenceNode().appendChild (stored.toValueTree(), nullptr);
     view.log.clear();
 
-    controller.setFactoryShown (true);
+    controller.getFactory().setFactoryShown (true);
 
     EXPECT_EQ (steps().front(), std::vector<juce::int64> { 42 });
     EXPECT_EQ (view.log, juce::StringArray ({ "grid" }));
-    EXPECT_EQ (controller.getFactoryGrid().x, Borders ({ 350, 50, 200 }));
+    EXPECT_EQ (controller.getFactory().getFactoryGrid().x, Borders ({ 350, 50, 200 }));
 
-    controller.setFactoryGrid ({ 50, 200, 350 }, { 50, 250 });
+    controller.getFactory().setFactoryGrid ({ 50, 200, 350 }, { 50, 250 });
 
     // Slice 2 sits on the border at 200 and so belongs to the first column.
     EXPECT_EQ (steps(), IdLists ({ { 1, 2, 4, 5 }, { 3, 6 } }));
-    EXPECT_EQ (controller.getFactoryGrid().x, Borders ({ 50, 200, 350 }));
+    EXPECT_EQ (controller.getFactory().getFactoryGrid().x, Borders ({ 50, 200, 350 }));
     EXPECT_EQ (view.log, juce::StringArray ({ "grid", "step", "grid" }));
 
-    controller.setFactoryGrid ({}, {});
+    controller.getFactory().setFactoryGrid ({}, {});
 
-    EXPECT_EQ (controller.getFactoryGrid().x, Borders ({ 50, 150, 250, 350 }));
+    EXPECT_EQ (controller.getFactory().getFactoryGrid().x, Borders ({ 50, 150, 250, 350 }));
     EXPECT_EQ (steps().size(), 6u);
 }
 
@@ -170,7 +173,7 @@ TEST_F (FactoryControllerTest, onlyEnabledSlicesOfEnabledScreensAreSortedIntoThe
     addScreen (slices);
     addScreen ({ rectangle (7, 400, 100) }, false);
 
-    controller.setFactoryShown (true);
+    controller.getFactory().setFactoryShown (true);
 
     EXPECT_EQ (steps(), IdLists ({ { 1 }, { 3 } }));
 }
@@ -184,9 +187,9 @@ TEST_F (FactoryControllerTest, anotherSequenceGetsItsStepsOnlyWhileTheFactoryIsS
     EXPECT_EQ (view.log.joinIntoString (" "), "step grid");
     EXPECT_FALSE (sequenceNode().isValid());
 
-    controller.setFactoryShown (true);
-    controller.setFactoryGrid ({ 50, 200, 350 }, { 50, 250 });
-    controller.applyPattern (patternWithGrain (Pattern::row));
+    controller.getFactory().setFactoryShown (true);
+    controller.getFactory().setFactoryGrid ({ 50, 200, 350 }, { 50, 250 });
+    controller.getFactory().applyPattern (patternWithGrain (Pattern::row));
 
     // A sequence without a grid of its own takes the borders left by the previous one.
     controller.selectSequence (2);
@@ -194,5 +197,5 @@ TEST_F (FactoryControllerTest, anotherSequenceGetsItsStepsOnlyWhileTheFactoryIsS
 
     controller.selectSequence (1);
     EXPECT_EQ (steps(), IdLists ({ { 1, 2, 4, 5, 3, 6 } }));
-    EXPECT_EQ (controller.getPattern(), patternWithGrain (Pattern::row));
+    EXPECT_EQ (controller.getFactory().getPattern(), patternWithGrain (Pattern::row));
 }

@@ -1,4 +1,5 @@
 #include "controller/ProjectController.h"
+#include "support/TestProject.h"
 
 #include "support/JucePrinters.h"
 
@@ -7,7 +8,7 @@
 namespace
 {
     /** Records the notifications a view receives, in order, across all recorders. */
-    struct Recorder : public UpdateableComponent
+    struct Recorder : public ProjectController::Listener
     {
         Recorder (juce::String nameToUse, juce::StringArray& logToUse) : name (nameToUse), log (logToUse) {}
 
@@ -22,7 +23,7 @@ namespace
 
     struct ProjectControllerTest : public ::testing::Test
     {
-        ProjectControllerTest() { controller.registerComponent (&view); }
+        ProjectControllerTest() { controller.addListener (&view); }
 
         juce::ValueTree sequences() { return controller.getDataManager().getOrCreateChild (IDs::sequences); }
 
@@ -39,7 +40,9 @@ namespace
 
         juce::StringArray undoNames() { return controller.getUndoManager().getUndoDescriptions(); }
 
-        ProjectController controller;
+        TestProject project;
+
+        ProjectController& controller = project.controller;
         juce::StringArray log;
         Recorder view { "view", log };
     };
@@ -59,11 +62,12 @@ TEST_F (ProjectControllerTest, writingAStepStoresItsIdsInOrderAndTellsEveryViewI
 {
     juce::StringArray order;
     Recorder second ("second", order), third ("third", order);
-    controller.registerComponent (&second);
-    controller.registerComponent (&third);
-    EXPECT_EQ (second.controller, &controller);
+    controller.addListener (&second);
+    controller.addListener (&third);
 
     controller.setCurrentStepSlices ({ 42, -7, 1LL << 40 });
+    controller.removeListener (&second);
+    controller.removeListener (&third);
 
     EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 42, -7, 1LL << 40 }));
     EXPECT_EQ (order, juce::StringArray ({ "second.step", "third.step" }));
@@ -73,6 +77,37 @@ TEST_F (ProjectControllerTest, writingAStepStoresItsIdsInOrderAndTellsEveryViewI
     EXPECT_EQ (sequence[IDs::name].toString(), "Sequence 1");
     EXPECT_EQ ((int) sequence.getChildWithName (IDs::steps)[IDs::last], 15);
     EXPECT_EQ ((int) sequences()[IDs::last], 15);
+}
+
+TEST_F (ProjectControllerTest, aViewThatLeavesDuringANotificationIsToldNoMore)
+{
+    juce::StringArray order;
+    Recorder second ("second", order);
+
+    // The first view takes the second away as it hears of the change, as a panel deleting
+    // another would.
+    struct Leaving : public Recorder
+    {
+        using Recorder::Recorder;
+        void stepChanged() override
+        {
+            Recorder::stepChanged();
+            controller->removeListener (other);
+        }
+
+        ProjectController* controller = nullptr;
+        ProjectController::Listener* other = nullptr;
+    } first ("first", order);
+
+    first.controller = &controller;
+    first.other = &second;
+    controller.addListener (&first);
+    controller.addListener (&second);
+
+    controller.setCurrentStepSlices ({ 1 });
+    controller.removeListener (&first);
+
+    EXPECT_EQ (order, juce::StringArray ({ "first.step" }));
 }
 
 TEST_F (ProjectControllerTest, selectingAStepBeyondTheLastWritesItIntoTheSequence)
@@ -216,7 +251,7 @@ TEST_F (ProjectControllerTest, copyStepCopiesOnceOrOntoEveryNthStepWithWrap)
     EXPECT_EQ (storedSteps (0), juce::Array<int> ({ 2, 5, 8, 11, 14, 1 }));
     for (auto step : storedSteps (0))
         EXPECT_EQ (controller.getStepSlices (0, step), SliceIds ({ 7, 8 }));
-    EXPECT_EQ (undoNames().size() - transactionsBefore, 6) << "one transaction per written step";
+    EXPECT_EQ (undoNames().size() - transactionsBefore, 1) << "one transaction for the whole copy";
 
     controller.copyStep (2, 0, false);
     EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 7, 8 }));

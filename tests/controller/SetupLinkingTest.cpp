@@ -1,11 +1,9 @@
 #include "setup/HostFiles.h"
+#include "support/TestProject.h"
 
 #include "controller/ProjectController.h"
 #include "support/JucePrinters.h"
-#include "support/ScriptedActiveWindow.h"
-#include "support/ScriptedModalRunner.h"
 #include "support/TemporaryHome.h"
-#include "ui/dialogs/VersionSelectorComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +13,7 @@ namespace
     using Ids = juce::Array<juce::int64>;
 
     /** Records the notifications a view receives, in order. */
-    struct Recorder : public UpdateableComponent
+    struct Recorder : public ProjectController::Listener
     {
         void stepChanged() override { log.add ("step"); }
         void gridChanged() override { log.add ("grid"); }
@@ -51,15 +49,9 @@ namespace
         return ids;
     }
 
-    bool counted (ProjectController& controller, const Achievement& achievement)
-    {
-        const auto& record = controller.getAchievementTracker().get (achievement);
-        return record.count > 0 || record.triggered;
-    }
-
     struct SetupLinkingTest : public ::testing::Test
     {
-        SetupLinkingTest() { controller.registerComponent (&view); }
+        SetupLinkingTest() { controller.addListener (&view); }
 
         juce::String linkedPath() { return getScreensNode (controller)[IDs::assFile].toString(); }
 
@@ -84,8 +76,8 @@ namespace
             view.log.clear();
         }
 
-        ScriptedModalRunner dialogs; // a dialog nobody expects fails the test instead of waiting
-        ProjectController controller;
+        TestProject project;
+        ProjectController& controller = project.controller;
         Recorder view;
         int secondsLater = 0;
     };
@@ -97,21 +89,29 @@ TEST (SetupLinkingDecisionTest, linksTheOnlySourceThereIsAndAsksWhenThereAreSeve
     {
         const char* name;
         bool host6, host7, stageShow;
-        std::deque<int> answers;
-        int choicesOffered;       // 0: no dialog
+        std::deque<SetupSource> answers;
+        int choicesOffered;       // 0: no question
         juce::int64 linkedScreen; // 0: nothing linked
     };
+
+    using Source = SetupSource;
 
     const Case cases[] = {
         { "nothing installed", false, false, false, {}, 0, 0 },
         { "only version 6", true, false, false, {}, 0, 6 },
         { "only version 7", false, true, false, {}, 0, 7 },
         { "only a stage show", false, false, true, {}, 0, StageShowReader::screenId },
-        { "both versions, 6 chosen", true, true, false, { 0 }, 2, 6 },
-        { "both versions, 7 chosen", true, true, false, { 1 }, 2, 7 },
-        { "both versions, dialog dismissed", true, true, false, { -1 }, 2, 0 },
-        { "version 7 and a stage show, the show chosen", false, true, true, { 2 }, 3, StageShowReader::screenId },
-        { "version 6 and a stage show, 6 chosen", true, false, true, { 0 }, 3, 6 },
+        { "both versions, 6 chosen", true, true, false, { Source::hostVersion6 }, 2, 6 },
+        { "both versions, 7 chosen", true, true, false, { Source::hostVersion7 }, 2, 7 },
+        { "both versions, dialog dismissed", true, true, false, { Source::none }, 2, 0 },
+        { "version 7 and a stage show, the show chosen",
+          false,
+          true,
+          true,
+          { Source::stageShow },
+          3,
+          StageShowReader::screenId },
+        { "version 6 and a stage show, 6 chosen", true, false, true, { Source::hostVersion6 }, 3, 6 },
         { "everything, dialog dismissed", true, true, true, {}, 3, 0 },
     };
 
@@ -129,21 +129,22 @@ TEST (SetupLinkingDecisionTest, linksTheOnlySourceThereIsAndAsksWhenThereAreSeve
         if (c.stageShow)
             HostFiles::writeStageShow (5);
 
-        ScriptedModalRunner dialogs (c.answers);
-        int choicesOffered = 0;
-        dialogs.onShow = [&] (DialogComponent& dialog)
-        {
-            if (auto* selector = dynamic_cast<VersionSelectorComponent*> (&dialog))
-                choicesOffered = selector->getNumChoices();
-        };
+        TestProject project;
+        project.environment.setupSources = c.answers;
 
-        ProjectController controller;
+        ProjectController& controller = project.controller;
         Recorder view;
-        controller.registerComponent (&view);
+        controller.addListener (&view);
         controller.linkOutputSetup();
+        controller.removeListener (&view);
 
-        EXPECT_EQ (dialogs.shown.size(), c.choicesOffered > 0 ? 1u : 0u);
-        EXPECT_EQ (choicesOffered, c.choicesOffered);
+        const auto& offers = project.environment.setupSourceOffers;
+        ASSERT_EQ (offers.size(), c.choicesOffered > 0 ? 1u : 0u);
+
+        if (! offers.empty())
+        {
+            EXPECT_EQ (offers[0] ? 3 : 2, c.choicesOffered) << "the stage show is offered beside both versions";
+        }
 
         if (c.linkedScreen != 0)
         {
@@ -183,12 +184,12 @@ TEST_F (SetupLinkingTest, linksThePresetTheHostUsesAndStartsAtTheFirstStep)
     EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" }));
     const auto watched = controller.getSetupWatcher().getWatchedFiles();
     EXPECT_TRUE (watched.size() == 2 && watched.contains (preferences) && watched.contains (preset));
-    EXPECT_TRUE (dialogs.shown.empty());
+    EXPECT_TRUE (project.environment.questions.empty() && project.environment.setupSourceOffers.empty());
 }
 
 TEST_F (SetupLinkingTest, aHostWithoutPreferencesLinksNothingAndTheNextLinkTriesAgain)
 {
-    HostFolders::getHostFolder (7).createDirectory();
+    HostFiles::hosts().getHostFolder (7).createDirectory();
 
     controller.linkOutputSetup();
 
@@ -216,7 +217,7 @@ TEST_F (SetupLinkingTest, aLinkedDocumentFollowsTheHostOnlyOnceItsSetupChanges)
     tick();
 
     EXPECT_EQ (controller.getScreens()[0].slices.size(), 1);
-    EXPECT_FALSE (counted (controller, Achievements::tweaker));
+    EXPECT_FALSE (project.counted (Achievements::tweaker));
 
     view.log.clear();
     HostFiles::setTime (preferences, 1);
@@ -225,11 +226,57 @@ TEST_F (SetupLinkingTest, aLinkedDocumentFollowsTheHostOnlyOnceItsSetupChanges)
     EXPECT_EQ (controller.getScreens()[0].slices.size(), 2);
     EXPECT_EQ (controller.getCompositionSize(), (CompositionSize { 1280, 720 }));
     EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" }));
-    EXPECT_EQ (controller.getAchievementTracker().get (Achievements::tweaker).count, 1);
+    EXPECT_EQ (project.achievements.get (Achievements::tweaker).count, 1);
 
     view.log.clear();
     tick();
     EXPECT_TRUE (view.log.isEmpty()) << "one change, one reload";
+}
+
+TEST_F (SetupLinkingTest, followingTheHostKeepsTheSequenceAndStepBeingEdited)
+{
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11, 12 } } }));
+    link ({ preferences });
+    controller.selectSequence (3);
+    controller.selectStep (5);
+    controller.setCurrentStepSlices ({ 12 });
+
+    rewrite (preferences, setup ({ { 1, { 11, 12, 13 } } }));
+    tick();
+
+    EXPECT_EQ (controller.getSliceCount(), 3);
+    EXPECT_EQ (controller.getCurrentSequence(), 3);
+    EXPECT_EQ (controller.getCurrentStep(), 5);
+    EXPECT_EQ (controller.getStepSlices (3, 5), SliceIds ({ 12 }));
+
+    // The next click lands where the user was working, not in the first step.
+    controller.setCurrentStepSlices ({ 12, 13 });
+    EXPECT_EQ (controller.getStepSlices (3, 5), SliceIds ({ 12, 13 }));
+    EXPECT_TRUE (controller.getStepSlices (0, 0).isEmpty());
+}
+
+TEST_F (SetupLinkingTest, aChangeOfTheHostWhileTheUserChoosesAVersionNeitherLinksTwiceNorInterrupts)
+{
+    // Both versions installed: linking asks. A document whose setup had no screens is unlinked
+    // but still names its file, which the host rewrites while the question is open.
+    const auto preferences7 = HostFiles::writePreferences (7, setup ({}));
+    HostFiles::writePreferences (6, setup ({ { 6, { 61 } } }));
+    getScreensNode (controller).setProperty (IDs::assFile, preferences7.getFullPathName(), nullptr);
+    HostFiles::setTime (preferences7, 0);
+    controller.getSetupWatcher().watch (preferences7);
+
+    project.environment.setupSources = { SetupSource::hostVersion7 };
+    project.environment.onAskSetupSource = [&]
+    {
+        rewrite (preferences7, setup ({ { 7, { 71, 72 } } }));
+        tick();
+    };
+
+    controller.linkOutputSetup();
+
+    EXPECT_EQ (screenIds (controller), Ids ({ 7 })) << "one copy of the setup";
+    EXPECT_EQ (controller.getSliceCount(), 2);
+    EXPECT_EQ (project.environment.setupSourceOffers.size(), 1u);
 }
 
 TEST_F (SetupLinkingTest, reloadKeepsScreensSwitchedOffInTheEditorAndThoseTheHostHidesOff)
@@ -279,7 +326,7 @@ TEST_F (SetupLinkingTest, followsTheHostToAPresetSharingAScreenAndBackButNotToAn
 
     EXPECT_EQ (linkedPath(), preferences.getFullPathName());
     EXPECT_EQ (screenIds (controller), Ids ({ 1, 2 }));
-    EXPECT_EQ (controller.getAchievementTracker().get (Achievements::tweaker).count, 2);
+    EXPECT_EQ (project.achievements.get (Achievements::tweaker).count, 2);
 }
 
 TEST_F (SetupLinkingTest, aPresetCaughtHalfWrittenChangesNothingButAnEmptyOneUnlinks)
@@ -344,7 +391,8 @@ TEST (SetupNameTest, isTheLinkedFileNameWithoutItsExtension)
 
     for (const auto& [path, name] : cases)
     {
-        ProjectController controller;
+        TestProject project;
+        ProjectController& controller = project.controller;
         controller.getDataManager().getOrCreateChild (IDs::screens).setProperty (IDs::assFile, path, nullptr);
         EXPECT_EQ (controller.getSetupName(), name) << path;
     }
@@ -377,8 +425,9 @@ TEST (SetupAchievementsTest, largeAndTinySetupsCountWhenTheirScreensOrSizeAreRea
     {
         SCOPED_TRACE (c.name);
         TemporaryHome home;
-        ScriptedActiveWindow activeWindow;
-        ProjectController controller;
+        TestProject project;
+        project.environment.windowActive = true;
+        ProjectController& controller = project.controller;
 
         auto node = controller.getDataManager().getOrCreateChild (IDs::screens);
         node.setProperty (IDs::x, c.width, nullptr);
@@ -392,10 +441,9 @@ TEST (SetupAchievementsTest, largeAndTinySetupsCountWhenTheirScreensOrSizeAreRea
             node.appendChild (screen.toValueTree(), nullptr);
         }
 
-        controller.getScreens();
-        controller.getCompositionSize();
+        controller.linkOutputSetup();
 
         EXPECT_EQ (controller.getSliceCount(), c.screens * c.slicesPerScreen);
-        EXPECT_EQ (counted (controller, c.achievement), c.counts);
+        EXPECT_EQ (project.counted (c.achievement), c.counts);
     }
 }

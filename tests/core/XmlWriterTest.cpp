@@ -2,6 +2,7 @@
 #include "achievements/AchievementTracker.h"
 #include "document/DataManager.h"
 #include "document/ProgramFiles.h"
+#include "support/ScriptedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -36,22 +37,25 @@ TEST (XmlWriterTest, everyFileIsReplacedWholeInsteadOfRewrittenInPlace)
     {
         const char* name;
         std::function<juce::File (ProgramFiles&)> file;
-        std::function<void (DataManager&)> write;
+        std::function<void (DataManager&, Environment&)> write;
     };
 
     const Writer writers[] = {
         { "document", [] (ProgramFiles& files) { return files.programFolder().getChildFile ("Show.xml"); },
-          [] (DataManager& data)
+          [] (DataManager& data, Environment&)
           {
               data.scheduleSave();
               data.timerCallback();
+              data.waitForWrites();
           } },
         { "preferences", [] (ProgramFiles& files) { return files.preferencesFile(); },
-          [] (DataManager& data) { data.writePreferences(); } },
-        { "achievement store", [] (ProgramFiles&) { return AchievementTracker::getStoreFile(); },
-          [] (DataManager&)
+          [] (DataManager& data, Environment&) { data.writePreferences(); } },
+        { "achievement store",
+          [] (ProgramFiles& files)
+          { return files.home.getUserFolders().applicationData.getChildFile ("Torvek/achievements.xml"); },
+          [] (DataManager&, Environment& environment)
           {
-              AchievementTracker tracker;
+              AchievementTracker tracker (environment);
               tracker.progress (tracker.get (Achievements::looper));
           } },
     };
@@ -61,12 +65,13 @@ TEST (XmlWriterTest, everyFileIsReplacedWholeInsteadOfRewrittenInPlace)
         SCOPED_TRACE (writer.name);
         ProgramFiles files;
         files.startWithShow();
-        DataManager data;
+        ScriptedEnvironment environment;
+        DataManager data { environment };
 
         const auto file = ProgramFiles::writeText (writer.file (files), "previous version");
         const auto witness = linkToCurrentContents (file);
 
-        writer.write (data);
+        writer.write (data, environment);
 
         EXPECT_TRUE (file.loadFileAsString().startsWith ("<?xml"));
         EXPECT_EQ (witness.loadFileAsString(), "previous version");
@@ -82,6 +87,8 @@ TEST (XmlWriterTest, aFailedWriteIsReportedAndCreatesNothing)
     ProgramFiles files;
     const auto missingFolder = files.programFolder().getChildFile ("missing");
 
-    EXPECT_FALSE (XmlWriter::write (juce::XmlElement ("Torvek"), missingFolder.getChildFile ("Show.xml")));
+    EXPECT_TRUE (
+        XmlWriter::write (Disk::getFileSystem(), juce::XmlElement ("Torvek"), missingFolder.getChildFile ("Show.xml"))
+            .failed());
     EXPECT_FALSE (missingFolder.exists());
 }

@@ -1,4 +1,5 @@
 #include "document/DataManager.h"
+#include "support/ScriptedEnvironment.h"
 
 #include "support/JucePrinters.h"
 
@@ -40,7 +41,8 @@ namespace
 
 TEST (DataManagerTest, getOrCreateChildAppendsOnceWithoutUndo)
 {
-    DataManager data;
+    ScriptedEnvironment environment;
+    DataManager data { environment };
     auto sequences = data.getOrCreateChild (IDs::sequences);
     auto screens = data.getOrCreateChild (IDs::screens);
 
@@ -51,7 +53,8 @@ TEST (DataManagerTest, getOrCreateChildAppendsOnceWithoutUndo)
 
 TEST (DataManagerTest, lookupReadsTextIndexesAndTheLastMatchWins)
 {
-    DataManager data;
+    ScriptedEnvironment environment;
+    DataManager data { environment };
     load (data, R"(<Torvek version="3.2.3"><sequences>
                      <sequence index="2" name="first"><steps last="15">
                        <step index="7"><slice uniqueId="1"/></step>
@@ -72,7 +75,8 @@ TEST (DataManagerTest, lookupReadsTextIndexesAndTheLastMatchWins)
 
 TEST (DataManagerTest, pruneDropsEmptyAndSurplusStepsAndDefaultSequences)
 {
-    DataManager data;
+    ScriptedEnvironment environment;
+    DataManager data { environment };
     load (data, R"(<Torvek><sequences last="20">
                      <sequence index="0" name="Sequence 1"><steps last="15"><step index="3"/></steps></sequence>
                      <sequence index="1" name="Sequence 2"><steps last="15"><step index="4"><slice uniqueId="9"/></step></steps></sequence>
@@ -104,7 +108,8 @@ TEST (DataManagerTest, pruneDropsEmptyAndSurplusStepsAndDefaultSequences)
 
 TEST (DataManagerTest, aNameTypedBackToItsDefaultMakesTheSequenceDefault)
 {
-    DataManager data;
+    ScriptedEnvironment environment;
+    DataManager data { environment };
     load (data, R"(<Torvek><sequences><sequence index="2" name="Sequence 3"><steps last="15"/></sequence>
                    <sequence index="3" name="Sequence 3"><steps last="15"/></sequence></sequences></Torvek>)");
 

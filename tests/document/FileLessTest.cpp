@@ -1,8 +1,10 @@
 #include "ProgramFiles.h"
 #include "controller/ProjectController.h"
-#include "support/ScriptedFileDialogs.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 class FileLessTest : public testing::Test,
                      protected ProgramFiles
@@ -11,13 +13,14 @@ class FileLessTest : public testing::Test,
 
 TEST_F (FileLessTest, firstStartCreatesTheFolderThePreferencesAndAnEmptyNewDocument)
 {
-    DataManager data;
+    ScriptedEnvironment environment;
+    DataManager data { environment };
 
     EXPECT_TRUE (programFolder().isDirectory());
     EXPECT_EQ (data.getDocumentFile(), newDocumentFile());
     EXPECT_EQ (data.getDocumentFile().getSize(), 0);
     EXPECT_TRUE (data.getAppWasUpdated()); // no version ran before
-    EXPECT_EQ (data.getDocument().getNumChildren(), 0);
+    EXPECT_TRUE (isEmptyDocument (data.getDocument()));
     EXPECT_EQ (data.getDocument()[IDs::version].toString(), "3.2.3");
 
     const auto preferences = juce::parseXML (preferencesFile());
@@ -29,6 +32,7 @@ TEST_F (FileLessTest, firstStartCreatesTheFolderThePreferencesAndAnEmptyNewDocum
     // The empty document is written a second later.
     EXPECT_TRUE (data.isTimerRunning());
     data.timerCallback();
+    data.waitForWrites();
     EXPECT_FALSE (data.isTimerRunning());
 
     const auto written = juce::parseXML (newDocumentFile());
@@ -45,17 +49,18 @@ TEST (FileLessStartUpTest, lastUsedDocumentIsLoadedOnlyWhenReadableAndNeverOverw
         std::optional<juce::String> content; // nothing: the file is missing
         bool loads;
         bool staysDocumentFile;
+        bool named; // in a message before the empty document appears
     };
 
     const Case cases[] = {
-        { "missing", std::nullopt, false, false },
-        { "not XML", "this is <not xml", false, false },
-        { "root in other case", "<torvek version=\"3.2.3\"><sequences/></torvek>", false, false },
-        { "too old", ProgramFiles::documentText ("2.9.9"), false, false },
-        { "without version", ProgramFiles::documentText ({}), false, false },
-        { "empty file", juce::String(), false, true },
-        { "oldest readable", ProgramFiles::documentText ("3.0.0"), true, true },
-        { "newer", ProgramFiles::documentText ("4.0.0"), true, true },
+        { "missing", std::nullopt, false, false, false },
+        { "not XML", "this is <not xml", false, false, true },
+        { "root in other case", "<torvek version=\"3.2.3\"><sequences/></torvek>", false, false, true },
+        { "too old", ProgramFiles::documentText ("2.9.9"), false, false, true },
+        { "without version", ProgramFiles::documentText ({}), false, false, true },
+        { "empty file", juce::String(), false, true, false },
+        { "oldest readable", ProgramFiles::documentText ("3.0.0"), true, true, false },
+        { "newer", ProgramFiles::documentText ("4.0.0"), true, true, false },
     };
 
     for (const auto& c : cases)
@@ -71,7 +76,8 @@ TEST (FileLessStartUpTest, lastUsedDocumentIsLoadedOnlyWhenReadableAndNeverOverw
         home.rememberAsLastUsed (show);
 
         {
-            DataManager data;
+            ScriptedEnvironment environment;
+            DataManager data { environment };
 
             EXPECT_EQ (data.getDocumentFile(), c.staysDocumentFile ? show : home.newDocumentFile());
             EXPECT_EQ (data.getDocument().getChildWithName (IDs::sequences).getChild (0)[IDs::name].toString(),
@@ -79,8 +85,16 @@ TEST (FileLessStartUpTest, lastUsedDocumentIsLoadedOnlyWhenReadableAndNeverOverw
             EXPECT_EQ (data.getDocument()[IDs::version].toString(), "3.2.3");
             EXPECT_EQ (home.lastUsedPath(), data.getDocumentFile().getFullPathName());
 
+            ASSERT_EQ (environment.questions.size(), c.named ? 1u : 0u);
+
+            if (c.named)
+            {
+                EXPECT_TRUE (environment.questions[0].message.contains (show.getFullPathName()));
+            }
+
             data.scheduleSave(); // as the first edit does
             data.timerCallback();
+            data.waitForWrites();
         }
 
         // A file the program moved away from holds what it held before, even after a save.
@@ -100,10 +114,12 @@ TEST_F (FileLessTest, versionCheckComparesEachOfTheFirstThreeNumbers)
         { "2.99.99", false }, { "", false },       { "abc", false },    { "3.-1.0", false }, { "3.0.-1", false },
     };
 
-    DataManager data;
+    ScriptedEnvironment environment;
+
+    DataManager data { environment };
 
     for (const auto& [version, readable] : cases)
-        EXPECT_EQ (data.isReadableVersion (version), readable) << version;
+        EXPECT_EQ (DocumentReader::isReadableVersion (version), readable) << version;
 }
 
 TEST_F (FileLessTest, appWasUpdatedWhenThePreferencesNameAnotherVersion)
@@ -114,7 +130,9 @@ TEST_F (FileLessTest, appWasUpdatedWhenThePreferencesNameAnotherVersion)
         writeText (preferencesFile(), "<preferences><lastusedfile fullpathname=\"" + show.getFullPathName()
                                           + "\"/><app version=\"" + juce::String (previous) + "\"/></preferences>");
 
-        DataManager data;
+        ScriptedEnvironment environment;
+
+        DataManager data { environment };
 
         EXPECT_EQ (data.getAppWasUpdated(), updated) << previous;
         EXPECT_EQ (juce::parseXML (preferencesFile())->getChildByName ("app")->getStringAttribute ("version"), "3.2.3");
@@ -133,13 +151,16 @@ TEST_F (FileLessTest, preferencesKeepEverythingButOurTwoValues)
                                         "<lastusedfile fullpathname=\"second\"/>"
                                         "</settings>");
 
-    DataManager data;
+    ScriptedEnvironment environment;
+
+    DataManager data { environment };
     ASSERT_EQ (data.getDocumentFile(), show);
 
     const auto other = programFolder().getChildFile ("Other.xml");
-    ScriptedFileDialogs dialogs ({ other });
+    environment.chosenFiles = { other };
     data.saveDocumentAs();
     data.timerCallback();
+    data.waitForWrites();
 
     const auto preferences = juce::parseXML (preferencesFile());
     ASSERT_NE (preferences, nullptr);
@@ -164,7 +185,9 @@ TEST_F (FileLessTest, brokenPreferencesAreReadAsEmptyAndRewritten)
     {
         writeText (preferencesFile(), broken);
 
-        DataManager data;
+        ScriptedEnvironment environment;
+
+        DataManager data { environment };
 
         EXPECT_EQ (data.getDocumentFile(), newDocumentFile());
         EXPECT_EQ (juce::parseXML (preferencesFile())->getTagName(), "preferences");
@@ -174,9 +197,11 @@ TEST_F (FileLessTest, brokenPreferencesAreReadAsEmptyAndRewritten)
 
 TEST_F (FileLessTest, writtenFilesUseTheDeclarationTwoSpaceIndentAndCrLf)
 {
-    ProjectController controller;
+    TestProject project;
+    ProjectController& controller = project.controller;
     controller.renameSequence ("Intro");
     controller.getDataManager().timerCallback();
+    controller.getDataManager().waitForWrites();
 
     for (const auto& file : { newDocumentFile(), preferencesFile() })
     {
@@ -199,7 +224,8 @@ TEST_F (FileLessTest, writtenFilesUseTheDeclarationTwoSpaceIndentAndCrLf)
 TEST_F (FileLessTest, editsWithinASecondAreWrittenOnceASecondAfterTheFirst)
 {
     startWithShow();
-    ProjectController controller;
+    TestProject project;
+    ProjectController& controller = project.controller;
     auto& data = controller.getDataManager();
     ASSERT_FALSE (data.isTimerRunning());
 
@@ -211,6 +237,7 @@ TEST_F (FileLessTest, editsWithinASecondAreWrittenOnceASecondAfterTheFirst)
     EXPECT_FALSE (data.getDocumentFile().loadFileAsString().contains ("Verse")) << "written before the second was up";
 
     data.timerCallback();
+    data.waitForWrites();
     EXPECT_FALSE (data.isTimerRunning());
 
     const auto text = data.getDocumentFile().loadFileAsString();
@@ -224,19 +251,105 @@ TEST_F (FileLessTest, shutDownWritesASaveThatIsStillPending)
     const auto chosen = programFolder().getChildFile ("Chosen.xml");
 
     {
-        ProjectController controller;
+        TestProject project;
+        ProjectController& controller = project.controller;
         controller.renameSequence ("Last second");
     }
 
     EXPECT_TRUE (show.loadFileAsString().contains ("Last second"));
 
     {
-        ScriptedFileDialogs dialogs ({ chosen });
-        DataManager data;
+        ScriptedEnvironment environment;
+        environment.chosenFiles = { chosen };
+        DataManager data { environment };
         data.saveDocumentAs();
         EXPECT_EQ (chosen.getSize(), 0);
     }
 
     EXPECT_TRUE (chosen.loadFileAsString().contains ("Last second"));
     EXPECT_EQ (lastUsedPath(), chosen.getFullPathName());
+}
+
+// Saves are written on a thread of their own: edits go on while one is written, and of the saves
+// that wait for their turn only the newest is written.
+TEST_F (FileLessTest, editsWhileASaveIsWrittenAreSavedNextAndOnlyTheNewestWaitingSaveIsWritten)
+{
+    const auto show = startWithShow();
+    TestProject project;
+    ProjectController& controller = project.controller;
+    auto& data = controller.getDataManager();
+    auto& disk = project.environment.disk;
+
+    controller.renameSequence ("First");
+    disk.setHeld (true);
+    data.timerCallback();
+    disk.waitUntilSomeoneWaits();
+    const auto createdBefore = disk.getNumCreated();
+
+    for (const auto* name : { "Second", "Third" })
+    {
+        controller.renameSequence (name);
+        data.timerCallback();
+    }
+
+    EXPECT_TRUE (data.hasUnsavedChanges());
+    disk.setHeld (false);
+    data.waitForWrites();
+
+    EXPECT_FALSE (data.hasUnsavedChanges());
+    EXPECT_TRUE (show.loadFileAsString().contains ("Third"));
+    EXPECT_EQ (disk.getNumCreated() - createdBefore, 4)
+        << "the first save and the third, each document and preferences";
+}
+
+TEST_F (FileLessTest, quittingWhileASaveIsWrittenKeepsTheNewestEdit)
+{
+    const auto show = startWithShow();
+    std::thread releasing;
+
+    {
+        TestProject project;
+        ProjectController& controller = project.controller;
+        auto& disk = project.environment.disk;
+
+        controller.renameSequence ("Written");
+        disk.setHeld (true);
+        controller.getDataManager().timerCallback();
+        disk.waitUntilSomeoneWaits();
+        controller.renameSequence ("Newest");
+
+        releasing = std::thread (
+            [&disk]
+            {
+                std::this_thread::sleep_for (std::chrono::milliseconds (50));
+                disk.setHeld (false);
+            });
+    }
+
+    releasing.join();
+    EXPECT_TRUE (show.loadFileAsString().contains ("Newest"));
+}
+
+TEST_F (FileLessTest, anUpdateOfThePluginsThatWasPutOffCountsAsAnUpdateUntilItIsDone)
+{
+    const auto startAndMark = [] (std::optional<bool> pending)
+    {
+        ScriptedEnvironment environment;
+        DataManager data { environment };
+        const auto updated = data.getAppWasUpdated();
+
+        if (pending.has_value())
+        {
+            data.getPreferences().setPluginUpdatePending (*pending);
+            data.writePreferences();
+        }
+
+        return updated;
+    };
+
+    EXPECT_TRUE (startAndMark (true)) << "the first start of this version";
+    EXPECT_TRUE (startAndMark (std::nullopt)) << "the update was put off";
+    EXPECT_TRUE (startAndMark (false)) << "still, until it is done";
+    EXPECT_FALSE (startAndMark (std::nullopt));
+    EXPECT_FALSE (preferencesFile().loadFileAsString().contains ("pluginupdate"));
 }

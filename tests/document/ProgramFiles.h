@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IDs.h"
 #include "support/TemporaryHome.h"
 
 /** An empty home of its own for the program, with helpers for the files of its program folder. */
@@ -45,6 +46,14 @@ public:
         const auto show = writeText (programFolder().getChildFile ("Show.xml"), documentText ("3.2.3"));
         rememberAsLastUsed (show);
         return show;
+    }
+
+    /** A document with nothing but its empty sequences and screens. */
+    static bool isEmptyDocument (const juce::ValueTree& document)
+    {
+        return document.getNumChildren() == 2 && document.getChild (0).hasType (IDs::sequences)
+               && document.getChild (1).hasType (IDs::screens) && document.getChild (0).getNumChildren() == 0
+               && document.getChild (1).getNumChildren() == 0;
     }
 
     juce::String lastUsedPath() const

@@ -24,6 +24,7 @@ E2E_PID=""
 E2E_HOME=""
 E2E_SETUP=""
 E2E_LOG=""
+E2E_MOUNTS=()
 
 e2e_fail()
 {
@@ -65,8 +66,22 @@ e2e_cleanup()
         wait "$E2E_PID" 2>/dev/null || true
     fi
 
-    [ -n "$E2E_HOME" ] && rm -rf "$E2E_HOME"
+    if [ -n "$E2E_HOME" ]; then
+        for mount in "${E2E_MOUNTS[@]}"; do
+            umount "$mount" 2>/dev/null || true
+        done
+
+        rm -rf "$E2E_HOME"
+    fi
+
     return 0
+}
+
+# e2e_skip <reason>: ends the case as skipped; CTest reports the reason.
+e2e_skip()
+{
+    echo "SKIPPED: $*"
+    exit 77
 }
 
 trap e2e_cleanup EXIT
@@ -128,9 +143,9 @@ e2e_window_settled()
     [ $((SECONDS - E2E_SEEN_SINCE)) -ge 2 ]
 }
 
-# e2e_start <setup file> [host version 6 or 7]: starts the program in a fresh home whose host
-# folder uses the setup, and waits until its window is on screen.
-e2e_start()
+# e2e_make_home <setup file> [host version 6 or 7]: a fresh home whose host folder uses the
+# setup. e2e_start makes one when no case made it before.
+e2e_make_home()
 {
     E2E_SETUP=$1
     local version=${2:-7}
@@ -141,6 +156,34 @@ e2e_start()
     E2E_LOG="$E2E_HOME/program.log"
     mkdir -p "$E2E_HOME/Documents/$hostFolder/Preferences"
     cp "$E2E_SETUP" "$E2E_HOME/Documents/$hostFolder/Preferences/AdvancedOutput.xml"
+}
+
+# e2e_mount_small_folder <folder> <size>: puts an empty file system of the size (as mount takes
+# it: 256k) at the folder of the home; fails where the case may not mount.
+e2e_mount_small_folder()
+{
+    mkdir -p "$1"
+    mount -t tmpfs -o "size=$2" tmpfs "$1" 2>/dev/null || return 1
+    E2E_MOUNTS+=("$1")
+}
+
+# e2e_fill_file_system <folder>: takes all the free space of the folder's file system.
+e2e_fill_file_system()
+{
+    dd if=/dev/zero of="$1/filler" bs=1k >/dev/null 2>&1 || true
+}
+
+e2e_free_file_system()
+{
+    rm -f "$1/filler"
+}
+
+# e2e_start [setup file] [host version 6 or 7]: starts the program in a fresh home whose host
+# folder uses the setup (or in the home e2e_make_home made), and waits until its window is on
+# screen.
+e2e_start()
+{
+    [ -n "$E2E_HOME" ] || e2e_make_home "$@"
 
     local deadline=$((SECONDS + E2E_TIMEOUT)) waited=no
 
@@ -293,6 +336,15 @@ e2e_key()
 e2e_type()
 {
     xdotool type -- "$1"
+}
+
+# e2e_window_colour_count <hex colour> <height>: prints how many pixels of the top strip of the
+# window, of that height, have exactly the colour (as FF920B).
+e2e_window_colour_count()
+{
+    local width
+    read -r _ _ width _ <<<"$(e2e_window_geometry)"
+    timeout 20 import -window "$(e2e_window)" -crop "${width}x$2+0+0" -depth 8 txt:- 2>/dev/null | grep -c "#$1" || true
 }
 
 # e2e_geometry <window id>: prints a window's left, top, width and height on the screen.

@@ -3,7 +3,7 @@
 #include "MapFixtures.h"
 #include "support/ImagePixels.h"
 #include "support/JucePrinters.h"
-#include "support/ScriptedFileDialogs.h"
+#include "support/ScriptedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +48,28 @@ namespace
 
     juce::File getDesktop()
     {
-        return juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
+        return TemporaryHome::getCurrent().getUserFolders().desktop;
     }
 
     juce::File makeFolder (const juce::String& name)
     {
-        auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name);
+        auto folder = TemporaryHome::getCurrent().getFolder().getChildFile (name);
         folder.createDirectory();
         return folder;
     }
+
+    /** An export whose choosers give the files in turn. */
+    struct ScriptedExport
+    {
+        explicit ScriptedExport (std::deque<std::optional<juce::File>> chosen = {})
+        {
+            environment.chosenFiles = std::move (chosen);
+        }
+
+        ScriptedEnvironment environment;
+        PixelMapExport exporter { environment };
+        std::vector<ScriptedEnvironment::ChooserRequest>& requests = environment.chooserRequests;
+    };
 
     juce::StringArray listFileNames (const juce::File& folder)
     {
@@ -82,7 +95,7 @@ TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
         const auto image =
             PixelMapExport::drawInputMap ({ screen ("A", { slice (1, place (0)), slice (2, place (1)) }),
                                             screen ("B", { slice (3, place (2)), slice (4, place (3)) }) },
-                                          composition);
+                                          composition, {});
 
         EXPECT_TRUE (showsChecks (image, place (0), red, darkRed));
         EXPECT_TRUE (showsChecks (image, place (1), violet, darkViolet));
@@ -96,7 +109,7 @@ TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
         const auto image = PixelMapExport::drawInputMap (
             { screen ("A", { slice (1, place (0)), slice (2, place (1), false) }),
               screen ("B", { slice (3, place (2)) }, {}, false), screen ("C", { slice (4, place (3)) }) },
-            composition);
+            composition, {});
 
         EXPECT_TRUE (showsChecks (image, place (0), red, darkRed));
         EXPECT_TRUE (isTransparent (image, place (1).toNearestInt()));
@@ -107,7 +120,7 @@ TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
     // Without enabled slices only the caption is drawn.
     {
         const auto image =
-            PixelMapExport::drawInputMap ({ screen ("A", { slice (1, place (0), false) }) }, composition);
+            PixelMapExport::drawInputMap ({ screen ("A", { slice (1, place (0), false) }) }, composition, {});
         EXPECT_TRUE (isTransparent (image, { 0, 0, 480, 240 }));
         EXPECT_EQ (image.getPixelAt (469, 309), juce::Colour (0xff000000));
     }
@@ -134,18 +147,17 @@ TEST (PixelMapExportTest, inputMapIsWrittenAsPngInPlaceOfAnyFileThere)
         const auto written = folder.getChildFile (c.written);
         written.replaceWithText (juce::String::repeatedString ("not a picture ", 10000));
 
-        ScriptedFileDialogs dialogs ({ folder.getChildFile (c.chosen) });
-        juce::File lastExportFolder;
-        PixelMapExport::exportInputMap (lastExportFolder, "Setup", screens, composition);
+        ScriptedExport run ({ folder.getChildFile (c.chosen) });
+        run.exporter.exportInputMap ("Setup", screens, composition);
 
-        ASSERT_EQ (dialogs.requests.size(), 1u);
-        const auto& request = dialogs.requests[0];
+        ASSERT_EQ (run.requests.size(), 1u);
+        const auto& request = run.requests[0];
         EXPECT_TRUE (request.save);
         EXPECT_EQ (request.title, "Export Pixelmap as...");
         EXPECT_EQ (request.folder, getDesktop().getChildFile ("Setup.png"));
         EXPECT_EQ (request.patterns, "*.png");
 
-        EXPECT_EQ (lastExportFolder, folder);
+        EXPECT_EQ (run.exporter.getStartFolder(), folder);
         EXPECT_EQ (listFileNames (folder), juce::StringArray (c.written));
 
         const auto image = juce::ImageFileFormat::loadFrom (written);
@@ -160,26 +172,48 @@ TEST (PixelMapExportTest, cancelledOrImpossibleExportsWriteNothing)
     const auto screens = juce::Array<Screen> { screen ("A", { slice (1, place (0)) }, outputSize) };
 
     {
-        ScriptedFileDialogs dialogs;
-        juce::File lastExportFolder;
-        PixelMapExport::exportInputMap (lastExportFolder, "Setup", screens, composition);
-        PixelMapExport::exportOutputMaps (lastExportFolder, screens);
+        ScriptedExport run;
+        run.exporter.exportInputMap ("Setup", screens, composition);
+        run.exporter.exportOutputMaps (screens);
 
-        ASSERT_EQ (dialogs.requests.size(), 2u);
-        EXPECT_EQ (lastExportFolder, getDesktop());
+        ASSERT_EQ (run.requests.size(), 2u);
+        EXPECT_EQ (run.exporter.getStartFolder(), getDesktop());
         EXPECT_FALSE (getDesktop().exists());
     }
 
-    // A composition of no size, or larger than a map can be, is not drawn and asks for nothing.
+    // A composition of no size, or larger than a map can be, is not drawn, asks for no file
+    // and says why.
     for (auto size : { CompositionSize { 0, 0 }, CompositionSize { -1, 100 },
                        CompositionSize { PixelMapExport::largestSide + 1, 100 } })
     {
-        ScriptedFileDialogs dialogs ({ makeFolder ("maps").getChildFile ("map.png") });
-        juce::File lastExportFolder;
-        PixelMapExport::exportInputMap (lastExportFolder, "Setup", screens, size);
+        ScriptedExport run ({ makeFolder ("maps").getChildFile ("map.png") });
+        run.exporter.exportInputMap ("Setup", screens, size);
 
-        EXPECT_TRUE (dialogs.requests.empty()) << size.width << " x " << size.height;
+        EXPECT_TRUE (run.requests.empty()) << size.width << " x " << size.height;
+        ASSERT_EQ (run.environment.questions.size(), 1u);
+        EXPECT_TRUE (run.environment.questions[0].message.contains (juce::String (size.width) + " x "
+                                                                    + juce::String (size.height)));
     }
+}
+
+TEST (PixelMapExportTest, mapsThatCannotBeMadeOrWrittenAreNamedWithTheReason)
+{
+    const auto folder = makeFolder ("outputs");
+    ScriptedExport run ({ folder, folder.getChildFile ("input.png") });
+    run.environment.disk.setReadOnly (folder, true);
+
+    run.exporter.exportOutputMaps (
+        { screen ("Unsized", { slice (1, place (0)) }), screen ("Main", { slice (2, place (1)) }, outputSize) });
+
+    ASSERT_EQ (run.environment.questions.size(), 1u);
+    const auto& message = run.environment.questions[0].message;
+    EXPECT_TRUE (message.contains ("\"Unsized\" has an output of 0 x 0 pixels"));
+    EXPECT_TRUE (message.contains ("Main.png could not be written: Read-only file system"));
+
+    run.exporter.exportInputMap ("Setup", { screen ("Main", { slice (2, place (1)) }) }, composition);
+    ASSERT_EQ (run.environment.questions.size(), 2u);
+    EXPECT_TRUE (run.environment.questions[1].message.contains ("input.png could not be written"));
+    EXPECT_EQ (listFileNames (folder), juce::StringArray());
 }
 
 TEST (PixelMapExportTest, outputMapsGoToTheChosenFolderOnePerDrawableScreen)
@@ -195,15 +229,14 @@ TEST (PixelMapExportTest, outputMapsGoToTheChosenFolderOnePerDrawableScreen)
         screen ("Right", { slice (4, place (3), true, onOutput) }, outputSize),
     };
 
-    ScriptedFileDialogs dialogs ({ folder, std::nullopt });
-    juce::File lastExportFolder;
-    PixelMapExport::exportOutputMaps (lastExportFolder, screens);
+    ScriptedExport run ({ folder, std::nullopt });
+    run.exporter.exportOutputMaps (screens);
 
-    ASSERT_EQ (dialogs.requests.size(), 1u);
-    EXPECT_TRUE (dialogs.requests[0].forFolder);
-    EXPECT_EQ (dialogs.requests[0].title, "Export Pixelmap as...");
-    EXPECT_EQ (dialogs.requests[0].folder, getDesktop());
-    EXPECT_EQ (lastExportFolder, folder);
+    ASSERT_EQ (run.requests.size(), 1u);
+    EXPECT_TRUE (run.requests[0].forFolder);
+    EXPECT_EQ (run.requests[0].title, "Export Pixelmap as...");
+    EXPECT_EQ (run.requests[0].folder, getDesktop());
+    EXPECT_EQ (run.exporter.getStartFolder(), folder);
 
     EXPECT_EQ (listFileNames (folder), juce::StringArray ("Left.png", "Right.png"));
 
@@ -213,19 +246,16 @@ TEST (PixelMapExportTest, outputMapsGoToTheChosenFolderOnePerDrawableScreen)
     EXPECT_TRUE (isTransparent (right, place (3).toNearestInt()));
 
     // The next input map starts in the folder chosen here.
-    PixelMapExport::exportInputMap (lastExportFolder, "Setup", screens, composition);
-    ASSERT_EQ (dialogs.requests.size(), 2u);
-    EXPECT_EQ (dialogs.requests[1].folder, folder.getChildFile ("Setup.png"));
+    run.exporter.exportInputMap ("Setup", screens, composition);
+    ASSERT_EQ (run.requests.size(), 2u);
+    EXPECT_EQ (run.requests[1].folder, folder.getChildFile ("Setup.png"));
 }
 
 TEST (PixelMapExportTest, screensOfTheSameNameLeaveTheLastOnesMap)
 {
     const auto folder = makeFolder ("outputs");
-    ScriptedFileDialogs dialogs ({ folder });
-    juce::File lastExportFolder;
-
-    PixelMapExport::exportOutputMaps (lastExportFolder,
-                                      { screen ("Same", {}, { 300, 200 }), screen ("Same", {}, { 200, 100 }) });
+    ScriptedExport run ({ folder });
+    run.exporter.exportOutputMaps ({ screen ("Same", {}, { 300, 200 }), screen ("Same", {}, { 200, 100 }) });
 
     EXPECT_EQ (listFileNames (folder), juce::StringArray ("Same.png"));
     EXPECT_EQ (juce::ImageFileFormat::loadFrom (folder.getChildFile ("Same.png")).getBounds(),
@@ -267,9 +297,8 @@ TEST (PixelMapExportTest, outputMapNamesAreLegalFileNamesInsideTheFolder)
     }
 
     // Written for real, the map of a screen named to climb out stays in the folder.
-    ScriptedFileDialogs dialogs ({ folder });
-    juce::File lastExportFolder;
-    PixelMapExport::exportOutputMaps (lastExportFolder, { screen ("../escape", {}, { 100, 50 }) });
+    ScriptedExport run ({ folder });
+    run.exporter.exportOutputMaps ({ screen ("../escape", {}, { 100, 50 }) });
 
     EXPECT_EQ (listFileNames (folder), juce::StringArray (".._escape.png"));
     EXPECT_FALSE (folder.getSiblingFile ("escape.png").exists());
@@ -280,14 +309,25 @@ TEST (PixelMapExportTest, failedWriteLeavesNothingBehind)
     const auto folder = makeFolder ("outputs");
     const auto image = blankImage (10, 10);
 
+    auto& disk = Disk::getFileSystem();
+
     const auto inMissingFolder = folder.getChildFile ("missing/map.png");
-    EXPECT_FALSE (PixelMapExport::writePng (image, inMissingFolder));
+    EXPECT_TRUE (PixelMapExport::writePng (disk, image, inMissingFolder).failed());
     EXPECT_FALSE (inMissingFolder.exists());
 
     const auto aFolder = folder.getChildFile ("map.png");
     aFolder.getChildFile ("kept.txt").create();
-    EXPECT_FALSE (PixelMapExport::writePng (image, aFolder));
+    EXPECT_TRUE (PixelMapExport::writePng (disk, image, aFolder).failed());
     EXPECT_TRUE (aFolder.getChildFile ("kept.txt").existsAsFile());
 
-    EXPECT_TRUE (PixelMapExport::writePng (image, folder.getChildFile ("fine.png")));
+    // A full disk leaves the old map as it was.
+    const auto old = folder.getChildFile ("fine.png");
+    old.replaceWithText ("the old map");
+    ScriptedDisk fullDisk;
+    fullDisk.setFreeBytes (10);
+    EXPECT_TRUE (PixelMapExport::writePng (fullDisk, image, old).failed());
+    EXPECT_EQ (old.loadFileAsString(), "the old map");
+
+    EXPECT_TRUE (PixelMapExport::writePng (disk, image, old).wasOk());
+    EXPECT_TRUE (juce::ImageFileFormat::loadFrom (old).isValid());
 }

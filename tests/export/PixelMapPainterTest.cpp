@@ -3,6 +3,7 @@
 #include "MapFixtures.h"
 #include "support/ImagePixels.h"
 #include "support/JucePrinters.h"
+#include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,16 @@ namespace
     const juce::Colour red { 0xffff0000 }, darkRed { 0xffb60000 };
     const juce::Colour black { 0xff000000 }, white { 0xffffffff };
 
+    juce::File logoFolder()
+    {
+        return PixelMapPainter::getLogoFolder (TemporaryHome::getCurrent().getDocuments());
+    }
+
     juce::Image drawSlice (const Slice& slice, int width, int height, float hueSelector = 0.0f)
     {
         auto image = blankImage (width, height);
         juce::Graphics g (image);
-        PixelMapPainter().drawSliceShape (PathButton (slice, true), g, hueSelector);
+        PixelMapPainter (logoFolder()).drawSliceShape (SliceOutline (slice, true), g, hueSelector);
         return image;
     }
 
@@ -154,7 +160,8 @@ TEST (PixelMapPainterTest, sizeCaptionSitsInABlackBoxTenPixelsInFromTheBottomRig
 
 TEST (PixelMapPainterTest, largeSlicesShowTheFirstLogoOfTheFolder)
 {
-    const auto folder = PixelMapPainter::getLogoFolder();
+    const auto folder = logoFolder();
+    EXPECT_EQ (folder, TemporaryHome::getCurrent().getDocuments().getChildFile ("Torvek/logo"));
     const juce::Colour blue { 0xff0000ff }, green { 0xff00ff00 };
 
     struct Case

@@ -2,7 +2,11 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdint>
 #include <cstdio>
+
+// The entry point that libFuzzer calls with each input.
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
 
 /** Overwrites the file with one input. Plain stdio, because the framework's file streams
     sync to disk on closing, which would make fuzzing crawl. */

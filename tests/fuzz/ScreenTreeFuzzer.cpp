@@ -1,6 +1,8 @@
 #include "core/XmlReader.h"
 #include "setup/Screen.h"
 
+#include "FuzzInput.h"
+
 #include <cstdint>
 
 // Reads whatever libFuzzer makes as the screens of a document, the way a hand-edited document

@@ -1,5 +1,5 @@
-#include "setup/PathButton.h"
 #include "setup/SetupReader.h"
+#include "setup/SliceOutline.h"
 
 #include "FuzzInput.h"
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                 std::abort();
 
             for (const auto inputSide : { true, false })
-                juce::ignoreUnused (PathButton (slice, inputSide).getPath().getBounds());
+                juce::ignoreUnused (SliceOutline (slice, inputSide).getPath().getBounds());
         }
     }
 

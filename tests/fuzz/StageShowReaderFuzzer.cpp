@@ -5,21 +5,15 @@
 #include <cstdint>
 #include <cstdlib>
 
-// Feeds the stage show reader whatever libFuzzer makes, as the show file of a home of its own,
-// and checks that normalising leaves every square inside the composition it reports.
-extern "C" int LLVMFuzzerInitialize (int*, char***)
-{
-    static const juce::TemporaryFile home;
-    home.getFile().getChildFile ("Documents").getChildFile ("Kestova").createDirectory();
-    ::setenv ("HOME", home.getFile().getFullPathName().toRawUTF8(), 1);
-    return 0;
-}
-
+// Feeds the stage show reader whatever libFuzzer makes, through a file as in use, and checks
+// that normalising leaves every square inside the composition it reports.
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    writeInput (StageShowReader::getStageShowFile(), data, size);
+    static const juce::TemporaryFile temporary (".xml");
+    const auto& file = temporary.getFile();
+    writeInput (file, data, size);
 
-    auto screens = StageShowReader::readStageShow();
+    auto screens = StageShowReader::readStageShow (file);
     const auto composition = StageShowReader::normaliseStageShow (screens);
 
     if (composition.width < 0 || composition.height < 0)

@@ -2,25 +2,22 @@
 #include "controller/ProjectController.h"
 #include "setup/HostFolders.h"
 
+#include "setup/HostFiles.h"
 #include "support/JucePrinters.h"
-#include "support/ScriptedModalRunner.h"
-#include "support/TemporaryHome.h"
+#include "support/TestProject.h"
 
 #include <TorvekBinaryData.h>
 #include <gtest/gtest.h>
 
 namespace
 {
-    const juce::StringArray pluginNames {
-        "FFGLTorvek", "FFGLVosk", "FFGLTembo", "FFGLLirrel", "FFGLPadoc", "FFGLMuvane"
-    };
     const juce::StringArray version7Files { "FFGLTembo.dll", "FFGLTorvek.dll", "FFGLLirrel.dll",
                                             "FFGLVosk.dll",  "FFGLPadoc.dll",  "FFGLMuvane.dll" };
     const juce::StringArray version6Files { "FFGLTembo.dll", "FFGLTorvek.dll", "FFGLVosk.dll" };
 
     juce::File pluginFolder (int hostVersion)
     {
-        return HostFolders::getHostFolder (hostVersion).getChildFile ("Extra Effects");
+        return HostFiles::hosts().getHostFolder (hostVersion).getChildFile ("Extra Effects");
     }
 
     void write (const juce::File& file, const juce::String& text)
@@ -69,30 +66,29 @@ namespace
 
     struct PluginInstallerTest : public ::testing::Test
     {
-        TemporaryHome home;
-        ScriptedModalRunner dialogs;
-        PluginInstaller installer;
+        ScriptedEnvironment environment;
+        PluginInstaller installer { environment };
     };
 }
 
 TEST_F (PluginInstallerTest, aNormalStartFillsInTheMissingPluginsOfEachHostAndLeavesExistingFilesAlone)
 {
     // The host folder alone: its plugin folder is made by the unpacking.
-    HostFolders::getHostFolder (6).createDirectory();
+    HostFiles::hosts().getHostFolder (6).createDirectory();
 
-    installer.installPlugins (pluginNames, false);
+    installer.installPlugins (false);
 
     EXPECT_EQ (entriesOf (pluginFolder (6)), sorted (version6Files));
-    EXPECT_FALSE (HostFolders::getHostFolder (7).exists());
+    EXPECT_FALSE (HostFiles::hosts().getHostFolder (7).exists());
 
     write (pluginFolder (6).getChildFile ("FFGLTorvek.dll"), "mine");
     pluginFolder (6).getChildFile ("FFGLVosk.dll").deleteFile();
 
-    installer.installPlugins (pluginNames, false);
+    installer.installPlugins (false);
 
     EXPECT_EQ (entriesOf (pluginFolder (6)), sorted (version6Files));
     EXPECT_EQ (read (6, "FFGLTorvek.dll"), "mine");
-    EXPECT_TRUE (dialogs.shown.empty());
+    EXPECT_TRUE (environment.questions.empty());
 }
 
 TEST_F (PluginInstallerTest, aPluginCountsAsPresentByItsBaseNameInItsOwnLetterCase)
@@ -115,11 +111,13 @@ TEST_F (PluginInstallerTest, aPluginCountsAsPresentByItsBaseNameInItsOwnLetterCa
     {
         SCOPED_TRACE (c.fileInPlaceOfTheDll);
         TemporaryHome caseHome;
+        ScriptedEnvironment caseEnvironment;
+        PluginInstaller caseInstaller (caseEnvironment);
         writeAll (7, otherFiles, "mine");
         write (pluginFolder (7).getChildFile (c.fileInPlaceOfTheDll), "mine");
         const auto before = entriesOf (pluginFolder (7));
 
-        installer.installPlugins (pluginNames, false);
+        caseInstaller.installPlugins (false);
 
         // Where the file system does not tell letter cases apart, the unpacking finds the
         // plugin's file already there and leaves it.
@@ -144,7 +142,7 @@ TEST_F (PluginInstallerTest, anUpdateDeletesTheNamedPluginsOfEachHostAndUnpacksI
     writeAll (6, version6Files, "old");
     write (pluginFolder (6).getChildFile ("FFGLPadoc.dll"), "old"); // named, but not in the version 6 archive
 
-    installer.installPlugins (pluginNames, true);
+    installer.installPlugins (true);
 
     EXPECT_EQ (entriesOf (pluginFolder (7)), sorted (version7Files, { "Notes.txt" }));
     EXPECT_EQ (entriesOf (pluginFolder (6)), sorted (version6Files));
@@ -156,7 +154,7 @@ TEST_F (PluginInstallerTest, anUpdateDeletesTheNamedPluginsOfEachHostAndUnpacksI
     for (const auto& file : version6Files)
         EXPECT_NE (read (6, file), "old") << file;
 
-    EXPECT_TRUE (dialogs.shown.empty());
+    EXPECT_TRUE (environment.questions.empty());
 }
 
 TEST_F (PluginInstallerTest, anUpdateAsksToCloseTheHostUntilItsPluginsCanBeDeleted)
@@ -164,25 +162,39 @@ TEST_F (PluginInstallerTest, anUpdateAsksToCloseTheHostUntilItsPluginsCanBeDelet
     writeAll (7, version7Files, "old");
 
     RunningHost host;
-    PluginInstaller updater (host);
+    PluginInstaller updater (environment, host);
 
     // The user closes the host only after the second request.
-    dialogs.answers = { 0, 0 };
-    dialogs.onShow = [&] (DialogComponent&) { host.running = dialogs.shown.size() < 2; };
+    environment.answers = { 0, 0 };
+    environment.onAsk = [&] (const ScriptedEnvironment::Question&) { host.running = environment.questions.size() < 2; };
 
-    updater.updatePlugins (pluginNames);
+    EXPECT_TRUE (updater.updatePlugins());
 
-    ASSERT_EQ (dialogs.shown.size(), 2u);
+    ASSERT_EQ (environment.questions.size(), 2u);
 
-    for (const auto& shown : dialogs.shown)
+    for (const auto& shown : environment.questions)
     {
         EXPECT_EQ (shown.title, "Can't update plugins");
         EXPECT_EQ (shown.message, "This usually happens when Resolume is running, so please close Resolume and hit OK");
-        EXPECT_EQ (shown.buttons, juce::StringArray ("OK"));
+        EXPECT_EQ (shown.buttons, juce::StringArray ({ "OK", "Start Without Updating" }));
     }
 
     for (const auto& file : version7Files)
         EXPECT_NE (read (7, file), "old") << file;
+}
+
+TEST_F (PluginInstallerTest, theUserMayStartWithoutUpdating)
+{
+    writeAll (7, version7Files, "old");
+    RunningHost host;
+    PluginInstaller updater (environment, host);
+    environment.answers = { 1 };
+
+    EXPECT_FALSE (updater.installPlugins (true));
+    EXPECT_EQ (environment.questions.size(), 1u) << "asked once, then given up";
+
+    for (const auto& file : version7Files)
+        EXPECT_EQ (read (7, file), "old") << "left as they were: " << file;
 }
 
 TEST_F (PluginInstallerTest, unpackingStopsAtTheFirstEntryThatCannotBeWritten)
@@ -191,20 +203,20 @@ TEST_F (PluginInstallerTest, unpackingStopsAtTheFirstEntryThatCannotBeWritten)
     // and cannot be overwritten.
     write (pluginFolder (7).getChildFile ("FFGLVosk.dll").getChildFile ("inside.txt"), "mine");
 
-    installer.installPlugins (pluginNames, true);
+    installer.installPlugins (true);
 
-    EXPECT_TRUE (dialogs.shown.empty());
+    EXPECT_TRUE (environment.questions.empty());
     EXPECT_EQ (entriesOf (pluginFolder (7)),
                sorted ({ "FFGLTembo.dll", "FFGLTorvek.dll", "FFGLLirrel.dll", "FFGLVosk.dll" }));
     EXPECT_TRUE (pluginFolder (7).getChildFile ("FFGLVosk.dll").isDirectory());
 }
 
-TEST_F (PluginInstallerTest, theControllerReplacesThePluginsAtTheFirstStartOfAVersionAndFillsThemInOtherwise)
+TEST_F (PluginInstallerTest, aSessionReplacesThePluginsAtTheFirstStartOfAVersionAndFillsThemInOtherwise)
 {
     writeAll (7, { "FFGLTorvek.dll" }, "old");
 
     {
-        ProjectController firstStart;
+        TestProject firstStart;
     }
 
     EXPECT_NE (read (7, "FFGLTorvek.dll"), "old");
@@ -214,12 +226,12 @@ TEST_F (PluginInstallerTest, theControllerReplacesThePluginsAtTheFirstStartOfAVe
     pluginFolder (7).getChildFile ("FFGLVosk.dll").deleteFile();
 
     {
-        ProjectController nextStart;
+        TestProject nextStart;
     }
 
     EXPECT_EQ (read (7, "FFGLTorvek.dll"), "old");
     EXPECT_EQ (entriesOf (pluginFolder (7)), sorted (version7Files));
-    EXPECT_TRUE (dialogs.shown.empty());
+    EXPECT_TRUE (environment.questions.empty());
 }
 
 TEST (PluginArchivesTest, holdThePluginsOfEachHostVersionInOrder)
@@ -235,9 +247,12 @@ TEST (PluginArchivesTest, holdThePluginsOfEachHostVersionInOrder)
         return entries;
     };
 
-    const juce::StringArray version7Names { "FFGLTembo", "FFGLTorvek", "FFGLLirrel",
-                                            "FFGLVosk",  "FFGLPadoc",  "FFGLMuvane" };
-    const juce::StringArray version6Names { "FFGLTembo", "FFGLTorvek", "FFGLVosk" };
+    // The installer looks for exactly the plugins each archive holds.
+    const auto version7Names = PluginInstaller::getPluginNames (7);
+    const auto version6Names = PluginInstaller::getPluginNames (6);
+    EXPECT_EQ (version7Names,
+               juce::StringArray ({ "FFGLTembo", "FFGLTorvek", "FFGLLirrel", "FFGLVosk", "FFGLPadoc", "FFGLMuvane" }));
+    EXPECT_EQ (version6Names, juce::StringArray ({ "FFGLTembo", "FFGLTorvek", "FFGLVosk" }));
 
     const std::pair<const char*, juce::StringArray> archives[] = {
         { "WinV7_zip", version7Files },

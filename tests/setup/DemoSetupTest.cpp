@@ -1,4 +1,5 @@
 #include "HostFiles.h"
+#include "support/TestProject.h"
 
 #include "controller/ProjectController.h"
 
@@ -9,7 +10,9 @@ TEST (DemoSetupTest, showsEveryKindOfSliceAtOnce)
 {
     HostFiles::writePreferences (7, juce::File (TORVEK_DEMO_SETUP).loadFileAsString());
 
-    ProjectController controller;
+    TestProject project;
+
+    ProjectController& controller = project.controller;
     controller.linkOutputSetup();
     const auto screens = controller.getScreens();
 

@@ -2,6 +2,7 @@
 
 #include "setup/HostFolders.h"
 #include "setup/StageShowReader.h"
+#include "support/TemporaryHome.h"
 
 #include <vector>
 
@@ -9,6 +10,18 @@
     modification times, for the tests of linking and watching. */
 namespace HostFiles
 {
+    /** The user's documents of the test's home. */
+    inline juce::File documents()
+    {
+        return TemporaryHome::getCurrent().getDocuments();
+    }
+
+    /** The host folders in the test's home. */
+    inline HostFolders hosts()
+    {
+        return HostFolders (documents());
+    }
+
     struct ScreenSpec
     {
         juce::int64 id;
@@ -66,19 +79,19 @@ namespace HostFiles
     /** The host's preferences file holding the setup itself. */
     inline juce::File writePreferences (int version, const juce::String& setupText)
     {
-        return write (HostFolders::getPreferencesFile (HostFolders::getHostFolder (version)), setupText);
+        return write (HostFolders::getPreferencesFile (hosts().getHostFolder (version)), setupText);
     }
 
     /** The host's preferences file naming a preset as the setup in use. */
     inline juce::File writePreferencesNaming (int version, const juce::String& presetName)
     {
-        return write (HostFolders::getPreferencesFile (HostFolders::getHostFolder (version)),
+        return write (HostFolders::getPreferencesFile (hosts().getHostFolder (version)),
                       "<XmlState name=\"AdvancedOutput\" presetFile=\"" + presetName + "\"/>");
     }
 
     inline juce::File getPreset (int version, const juce::String& name)
     {
-        return HostFolders::getHostFolder (version).getChildFile ("Presets/Advanced Output/" + name + ".xml");
+        return hosts().getHostFolder (version).getChildFile ("Presets/Advanced Output/" + name + ".xml");
     }
 
     inline juce::File writePreset (int version, const juce::String& name, const juce::String& setupText)
@@ -89,7 +102,7 @@ namespace HostFiles
     /** A stage show with one asset of this id. */
     inline juce::File writeStageShow (juce::int64 assetId)
     {
-        return write (StageShowReader::getStageShowFile(),
+        return write (StageShowReader::getStageShowFile (documents()),
                       "<Show><assets><ControllableAsset><displayName>Spot</displayName><uid>" + juce::String (assetId)
                           + "</uid><position><x>1</x><z>2</z></position></ControllableAsset></assets></Show>");
     }

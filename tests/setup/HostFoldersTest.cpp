@@ -5,20 +5,15 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-    juce::File documents()
-    {
-        return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-    }
-}
+using HostFiles::documents;
+using HostFiles::hosts;
 
 TEST (HostFoldersTest, eachVersionHasItsFolderInTheDocuments)
 {
-    EXPECT_EQ (HostFolders::getHostFolder (6), documents().getChildFile ("Resolume Arena 6"));
-    EXPECT_EQ (HostFolders::getHostFolder (7), documents().getChildFile ("Resolume Arena"));
-    EXPECT_EQ (HostFolders::getHostFolder (5), documents());
-    EXPECT_EQ (HostFolders::getHostFolder (0), documents());
+    EXPECT_EQ (hosts().getHostFolder (6), documents().getChildFile ("Resolume Arena 6"));
+    EXPECT_EQ (hosts().getHostFolder (7), documents().getChildFile ("Resolume Arena"));
+    EXPECT_EQ (hosts().getHostFolder (5), documents());
+    EXPECT_EQ (hosts().getHostFolder (0), documents());
 }
 
 TEST (HostFoldersTest, detectsWhichHostFoldersExist)
@@ -32,14 +27,14 @@ TEST (HostFoldersTest, detectsWhichHostFoldersExist)
 
     const Case cases[] = {
         { "none", [] {}, 0 },
-        { "version 6", [] { HostFolders::getHostFolder (6).createDirectory(); }, 6 },
-        { "version 7", [] { HostFolders::getHostFolder (7).createDirectory(); }, 7 },
-        { "a file where the version 7 folder goes", [] { HostFolders::getHostFolder (7).create(); }, 7 },
+        { "version 6", [] { hosts().getHostFolder (6).createDirectory(); }, 6 },
+        { "version 7", [] { hosts().getHostFolder (7).createDirectory(); }, 7 },
+        { "a file where the version 7 folder goes", [] { hosts().getHostFolder (7).create(); }, 7 },
         { "both",
           []
           {
-              HostFolders::getHostFolder (6).createDirectory();
-              HostFolders::getHostFolder (7).createDirectory();
+              hosts().getHostFolder (6).createDirectory();
+              hosts().getHostFolder (7).createDirectory();
           },
           -1 },
     };
@@ -51,13 +46,13 @@ TEST (HostFoldersTest, detectsWhichHostFoldersExist)
         documents().createDirectory();
         c.arrange();
 
-        EXPECT_EQ (HostFolders::detectHostVersions(), c.expected);
+        EXPECT_EQ (hosts().detectHostVersions(), c.expected);
     }
 }
 
 TEST (HostFoldersTest, findsTheSetupTheHostUsesNow)
 {
-    const auto host = HostFolders::getHostFolder (7);
+    const auto host = hosts().getHostFolder (7);
     const auto preferences = HostFolders::getPreferencesFile (host);
     const auto presets = host.getChildFile ("Presets/Advanced Output");
 
@@ -95,7 +90,7 @@ TEST (HostFoldersTest, findsTheSetupTheHostUsesNow)
 
 TEST (HostFoldersTest, aFolderWhereThePreferencesGoIsNoSetup)
 {
-    const auto host = HostFolders::getHostFolder (6);
+    const auto host = hosts().getHostFolder (6);
     HostFolders::getPreferencesFile (host).createDirectory();
 
     EXPECT_EQ (HostFolders::findSetupFile (host), juce::File());

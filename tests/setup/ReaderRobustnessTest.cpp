@@ -12,6 +12,11 @@
 // records or their defaults, never crash and never hang.
 namespace
 {
+    juce::File showFile()
+    {
+        return StageShowReader::getStageShowFile (TemporaryHome::getCurrent().getDocuments());
+    }
+
     struct SetupResult
     {
         juce::Array<Screen> screens;
@@ -71,17 +76,17 @@ TEST (ReaderRobustnessTest, everyTruncationOfASetupGivesTheDefaults)
 TEST (ReaderRobustnessTest, everyTruncationOfAStageShowGivesNoScreen)
 {
     TemporaryHome home;
-    const auto file = StageShowReader::getStageShowFile();
+    const auto file = showFile();
     ASSERT_TRUE (file.getParentDirectory().createDirectory());
 
     const auto text = stageShow().toStdString();
     ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
-    ASSERT_EQ (StageShowReader::readStageShow()[0].slices.size(), 6);
+    ASSERT_EQ (StageShowReader::readStageShow (showFile())[0].slices.size(), 6);
 
     for (size_t length = 0; length < text.size(); length += 3)
     {
         ASSERT_TRUE (file.replaceWithData (text.data(), length));
-        EXPECT_TRUE (StageShowReader::readStageShow().isEmpty()) << "truncated at " << length;
+        EXPECT_TRUE (StageShowReader::readStageShow (showFile()).isEmpty()) << "truncated at " << length;
     }
 }
 
@@ -177,12 +182,12 @@ TEST (ReaderRobustnessTest, nestingDeeperThanAnyRealFileIsRefused)
 
     // A name nested as deep as the parser allows is still read in full.
     TemporaryHome home;
-    const auto show = StageShowReader::getStageShowFile();
+    const auto show = showFile();
     show.getParentDirectory().createDirectory();
     show.replaceWithText ("<Show><assets><ControllableAsset><displayName>" + nested (150, "Par")
                           + "</displayName></ControllableAsset></assets></Show>");
 
-    const auto screens = StageShowReader::readStageShow();
+    const auto screens = StageShowReader::readStageShow (showFile());
     ASSERT_EQ (screens.size(), 1);
     EXPECT_EQ (screens[0].slices[0].name, "Par");
 }

@@ -13,7 +13,7 @@ namespace
     protected:
         juce::File write (const std::string& bytes)
         {
-            const auto file = StageShowReader::getStageShowFile();
+            const auto file = StageShowReader::getStageShowFile (home.getDocuments());
             file.getParentDirectory().createDirectory();
             file.replaceWithData (bytes.data(), bytes.size());
             return file;
@@ -79,13 +79,15 @@ TEST_F (StageShowFileTest, readsWhatTheStageShowReaderReads)
         const StageShowFile show (file);
 
         EXPECT_EQ (show.getRefusal(), XmlRefusal::none);
-        EXPECT_EQ (listScreens (show.getScreens()), listScreens (StageShowReader::readStageShow()));
+        EXPECT_EQ (listScreens (show.getScreens()), listScreens (StageShowReader::readStageShow (
+                                                        StageShowReader::getStageShowFile (home.getDocuments()))));
     }
 }
 
 TEST_F (StageShowFileTest, aMissingOrBrokenShowGivesNoScreenWithItsReason)
 {
-    EXPECT_EQ (StageShowFile (StageShowReader::getStageShowFile()).getRefusal(), XmlRefusal::missing);
+    EXPECT_EQ (StageShowFile (StageShowReader::getStageShowFile (home.getDocuments())).getRefusal(),
+               XmlRefusal::missing);
 
     const std::pair<std::string, XmlRefusal> cases[] = {
         { "<Show><assets>", XmlRefusal::cutOff },

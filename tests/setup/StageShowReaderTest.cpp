@@ -7,6 +7,11 @@
 
 namespace
 {
+    juce::File showFile()
+    {
+        return StageShowReader::getStageShowFile (TemporaryHome::getCurrent().getDocuments());
+    }
+
     juce::String asset (const juce::String& name, const juce::String& uid, const juce::String& x, const juce::String& z)
     {
         return "<ControllableAsset><displayName>" + name + "</displayName><uid>" + uid + "</uid>" + "<position><x>" + x
@@ -23,10 +28,10 @@ namespace
     protected:
         juce::Array<Screen> readShow (const juce::String& text)
         {
-            const auto file = StageShowReader::getStageShowFile();
+            const auto file = showFile();
             file.getParentDirectory().createDirectory();
             file.replaceWithText (text);
-            return StageShowReader::readStageShow();
+            return StageShowReader::readStageShow (showFile());
         }
 
         TemporaryHome home;
@@ -35,8 +40,7 @@ namespace
 
 TEST_F (StageShowReaderTest, showFileIsInTheDocumentsFolder)
 {
-    EXPECT_EQ (StageShowReader::getStageShowFile(),
-               home.getDocuments().getChildFile ("Kestova").getChildFile ("show.xml"));
+    EXPECT_EQ (showFile(), home.getDocuments().getChildFile ("Kestova").getChildFile ("show.xml"));
 }
 
 TEST_F (StageShowReaderTest, eachAssetBecomesASquareOnOneScreen)
@@ -91,7 +95,7 @@ TEST_F (StageShowReaderTest, readsOnlyTheNamedElementsInAnyLetterCase)
 
 TEST_F (StageShowReaderTest, missingOrBrokenShowGivesNoScreenAndAShowWithoutAssetsAnEmptyOne)
 {
-    EXPECT_TRUE (StageShowReader::readStageShow().isEmpty());
+    EXPECT_TRUE (StageShowReader::readStageShow (showFile()).isEmpty());
     EXPECT_TRUE (readShow ("").isEmpty());
     EXPECT_TRUE (readShow ("<Show><assets>").isEmpty());
 

@@ -4,6 +4,8 @@
 
 namespace
 {
+    TemporaryHome* current = nullptr;
+
     void setHome (const juce::String& path)
     {
 #if JUCE_WINDOWS
@@ -22,14 +24,27 @@ namespace
 
 TemporaryHome::TemporaryHome()
     : folder (getHomesRoot().getChildFile ("home"), juce::TemporaryFile::useHiddenFile),
-      previousHome (juce::SystemStats::getEnvironmentVariable ("HOME", {}))
+      previousHome (juce::SystemStats::getEnvironmentVariable ("HOME", {})), previous (current)
 {
     getFolder().createDirectory();
     setHome (getFolder().getFullPathName());
+    current = this;
 }
 
 TemporaryHome::~TemporaryHome()
 {
+    current = previous;
     setHome (previousHome);
     getFolder().deleteRecursively();
+}
+
+UserFolders TemporaryHome::getUserFolders() const
+{
+    return { getDocuments(), getFolder().getChildFile ("AppData"), getFolder().getChildFile ("Desktop") };
+}
+
+TemporaryHome& TemporaryHome::getCurrent()
+{
+    jassert (current != nullptr);
+    return *current;
 }

@@ -1,19 +1,25 @@
 #include "StageBrowserComponent.h"
 
 #include "ScreenBrowserComponent.h"
-#include "controller/ProjectController.h"
 #include "style/Palette.h"
 #include "style/Typefaces.h"
 #include "ui/widgets/ListComponent.h"
 
 #include <unordered_map>
 
-StageBrowserComponent::StageBrowserComponent() : FoldableComponent (false)
+StageBrowserComponent::StageBrowserComponent (ProjectController& controllerToShow)
+    : FoldableComponent (false), controller (controllerToShow)
 {
     getViewport().getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, Palette::blueDark);
 
     // Until a setup is linked the panel shows its header over an empty list.
     setContent (std::make_unique<ListComponent>());
+    controller.addListener (this);
+}
+
+StageBrowserComponent::~StageBrowserComponent()
+{
+    controller.removeListener (this);
 }
 
 void StageBrowserComponent::setupChanged()
@@ -21,7 +27,7 @@ void StageBrowserComponent::setupChanged()
     sliceRows.clear();
     std::vector<std::unique_ptr<juce::Component>> screenRows;
 
-    for (const auto& screen : controller->getScreens())
+    for (const auto& screen : controller.getScreens())
         screenRows.push_back (createScreenRow (screen));
 
     auto list = std::make_unique<ListComponent>();
@@ -33,7 +39,7 @@ std::unique_ptr<juce::Component> StageBrowserComponent::createScreenRow (const S
 {
     auto row = std::make_unique<ScreenBrowserComponent> (screen.name, ! screen.enabled);
     row->setBounds (row->getX(), row->getY(), getWidth(), ScreenBrowserComponent::rowHeaderHeight);
-    row->onFoldChanged = [this, id = screen.uniqueId] (bool unfolded) { controller->setScreenEnabled (id, unfolded); };
+    row->onFoldChanged = [this, id = screen.uniqueId] (bool unfolded) { controller.setScreenEnabled (id, unfolded); };
 
     std::vector<std::unique_ptr<juce::Component>> items;
     items.reserve ((size_t) screen.slices.size());
@@ -43,7 +49,7 @@ std::unique_ptr<juce::Component> StageBrowserComponent::createScreenRow (const S
         auto sliceRow = std::make_unique<SliceBrowserComponent> (slice.name, slice.enabled, slice.uniqueId);
         sliceRow->setBounds (sliceRow->getX(), sliceRow->getY(), getWidth(), sliceRowHeight);
         sliceRow->onToggle = [this, id = slice.uniqueId] (bool enabled)
-        { controller->setSliceEnabled (id, enabled, true); };
+        { controller.setSliceEnabled (id, enabled, true); };
         sliceRows.add (sliceRow.get());
         items.push_back (std::move (sliceRow));
     }
@@ -60,7 +66,7 @@ void StageBrowserComponent::slicesEnabledChanged()
     // slice in turn set every row of its id.
     std::unordered_map<juce::int64, bool> enabledById;
 
-    for (const auto& screen : controller->getScreens())
+    for (const auto& screen : controller.getScreens())
         for (const auto& slice : screen.slices)
             enabledById[slice.uniqueId] = slice.enabled;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SliceBrowserComponent.h"
-#include "controller/UpdateableComponent.h"
+#include "controller/ProjectController.h"
 #include "setup/Screen.h"
 #include "ui/widgets/FoldableComponent.h"
 
@@ -10,10 +10,13 @@
     row toggles the slice.
 */
 class StageBrowserComponent : public FoldableComponent,
-                              public UpdateableComponent
+                              public ProjectController::Listener
 {
 public:
-    StageBrowserComponent();
+    /** Shows the screens of the controller's document, and registers with the controller for
+        as long as it exists. */
+    explicit StageBrowserComponent (ProjectController& controller);
+    ~StageBrowserComponent() override;
 
     /** Throws every row away and builds new ones from the document's screens. */
     void setupChanged() override;
@@ -31,6 +34,7 @@ public:
 private:
     std::unique_ptr<juce::Component> createScreenRow (const Screen& screen);
 
+    ProjectController& controller;
     juce::Array<SliceBrowserComponent*> sliceRows;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StageBrowserComponent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZoomableComponent.h"
+#include <juce_gui_basics/juce_gui_basics.h>
 
 /** The zoomport's content: an unbounded canvas whose children keep their own bounds as canvas
     coordinates, negative ones included.
@@ -10,7 +10,7 @@
     x, y is drawn at x, y of the space that holds the container. Only presses on a child are
     taken; presses on the empty canvas go through to the zoomport. It owns its children.
 */
-class CanvasContainer : public ZoomableComponent
+class CanvasContainer : public juce::Component
 {
 public:
     CanvasContainer();

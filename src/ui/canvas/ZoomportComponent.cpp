@@ -1,7 +1,5 @@
 #include "ZoomportComponent.h"
 
-#include "DesktopInput.h"
-
 namespace
 {
     float scaleOf (const juce::AffineTransform& transform)
@@ -17,7 +15,7 @@ namespace
     }
 }
 
-ZoomportComponent::ZoomportComponent()
+ZoomportComponent::ZoomportComponent (Environment& environmentToUse) : environment (environmentToUse)
 {
     lassoLookAndFeel.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
     lasso.setLookAndFeel (&lassoLookAndFeel);
@@ -25,7 +23,7 @@ ZoomportComponent::ZoomportComponent()
     addChildComponent (lasso);
 }
 
-void ZoomportComponent::setContent (std::unique_ptr<ZoomableComponent> newContent)
+void ZoomportComponent::setContent (std::unique_ptr<juce::Component> newContent)
 {
     content = std::move (newContent);
 
@@ -71,7 +69,6 @@ void ZoomportComponent::zoomBy (float factor, juce::Point<float> centre)
         return;
 
     content->setTransform (zoomed);
-    content->zoomChanged();
 
     if (onZoomChanged != nullptr)
         onZoomChanged (getScale());
@@ -82,7 +79,7 @@ void ZoomportComponent::zoomBy (float factor, juce::Point<float> centre)
 void ZoomportComponent::zoomAtMouse (float factor)
 {
     if (content != nullptr)
-        zoomBy (factor, toContentParentSpace (DesktopInput::getCurrent().getMousePosition(), nullptr));
+        zoomBy (factor, toContentParentSpace (environment.getMousePosition(), nullptr));
 }
 
 void ZoomportComponent::zoomTo (float scale)
@@ -214,9 +211,6 @@ void ZoomportComponent::finishLasso (const juce::MouseEvent& event)
 
     const auto area = lasso.getBounds();
 
-    if (content != nullptr)
-        content->areaSelected (content->getLocalArea (this, area), event.mods);
-
     for (auto* follower : followers)
         follower->lassoFinished (this, area, event.mods);
 
@@ -251,7 +245,7 @@ bool ZoomportComponent::keyPressed (const juce::KeyPress& key, juce::Component*)
 bool ZoomportComponent::keyStateChanged (bool, juce::Component*)
 {
     // Every key event reads the space bar again, so pan mode lasts exactly as long as it is held.
-    const auto spaceDown = DesktopInput::getCurrent().isSpaceBarDown();
+    const auto spaceDown = environment.isSpaceBarDown();
 
     if (spaceDown != panMode)
         setPanMode (spaceDown);

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ZoomableComponent.h"
+#include "core/Environment.h"
 
-/** An endless canvas view: it shows one ZoomableComponent and zooms and pans it by changing
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** An endless canvas view: it shows one content component and zooms and pans it by changing
     only the content's transform, never its layout.
 
     The wheel, a magnify gesture and Ctrl+= / Ctrl+- zoom about the mouse pointer. A drag on
-    the empty canvas draws a lasso that is handed to the content and to every follower when it
+    the empty canvas draws a lasso that is handed to every follower when it
     ends. In pan mode (while the space bar is held, or switched on by the owner) the content
     takes no clicks and a drag anywhere moves the canvas instead.
 */
@@ -27,11 +29,12 @@ public:
         }
     };
 
-    ZoomportComponent();
+    /** Reads the mouse position and the space bar through the environment, outside of events. */
+    explicit ZoomportComponent (Environment& environment);
 
     /** Replaces the content, which this zoomport then owns, and fits it into the view. */
-    void setContent (std::unique_ptr<ZoomableComponent> newContent);
-    ZoomableComponent* getContent() const noexcept { return content.get(); }
+    void setContent (std::unique_ptr<juce::Component> newContent);
+    juce::Component* getContent() const noexcept { return content.get(); }
 
     /** Followers are not owned and are told in the order they were added. */
     void addFollower (MouseActionFollower* follower);
@@ -77,6 +80,9 @@ public:
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void mouseMagnify (const juce::MouseEvent&, float scaleFactor) override;
 
+    // The keys of the component it listens to; its own stay the framework's.
+    using juce::Component::keyPressed;
+    using juce::Component::keyStateChanged;
     bool keyPressed (const juce::KeyPress&, juce::Component* originatingComponent) override;
     bool keyStateChanged (bool isKeyDown, juce::Component* originatingComponent) override;
 
@@ -88,7 +94,8 @@ private:
     void updateLasso (const juce::MouseEvent&);
     void finishLasso (const juce::MouseEvent&);
 
-    std::unique_ptr<ZoomableComponent> content;
+    Environment& environment;
+    std::unique_ptr<juce::Component> content;
     juce::Array<MouseActionFollower*> followers;
     juce::Point<int> dragOffset;
     juce::LookAndFeel_V4 lassoLookAndFeel;

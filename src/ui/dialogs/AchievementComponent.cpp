@@ -1,7 +1,5 @@
 #include "AchievementComponent.h"
 
-#include "ActiveWindowFinder.h"
-#include "core/Clock.h"
 #include "style/Palette.h"
 #include "style/Typefaces.h"
 
@@ -22,23 +20,19 @@ namespace
     }
 }
 
-AchievementComponent::AchievementComponent (const juce::String& titleText, const juce::String& descriptionText)
-    : trophy (TorvekBinaryData::trophy_svg, TorvekBinaryData::trophy_svgSize), title (titleText),
-      description (descriptionText)
+AchievementComponent::AchievementComponent (const juce::String& titleText, const juce::String& descriptionText,
+                                            juce::Component& window, Environment& environmentToUse)
+    : environment (environmentToUse), trophy (TorvekBinaryData::trophy_svg, TorvekBinaryData::trophy_svgSize),
+      title (titleText), description (descriptionText)
 {
     trophy.setColours (Palette::orange, Palette::orange, Palette::orange, Palette::orange);
     addAndMakeVisible (trophy);
 
-    auto* window = ActiveWindowFinder::getCurrent().findActiveWindow();
-
-    if (window == nullptr)
-        return;
-
-    window->addAndMakeVisible (this);
+    window.addAndMakeVisible (this);
     setBounds (hiddenBounds);
     getAnimator().animateComponent (this, shownBounds, 1.0f, animationMilliseconds, true, 1.0, 0.0);
 
-    creationTime = Clock::getCurrent().getMillisecondsNow();
+    creationTime = environment.getMillisecondsNow();
     startTimer (16);
 }
 
@@ -50,7 +44,7 @@ AchievementComponent::~AchievementComponent()
 
 void AchievementComponent::timerCallback()
 {
-    const auto seconds = (double) (Clock::getCurrent().getMillisecondsNow() - creationTime) * 0.001;
+    const auto seconds = (double) (environment.getMillisecondsNow() - creationTime) * 0.001;
 
     if (seconds > secondsShown)
     {

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "core/Environment.h"
 #include "ui/widgets/SvgButton.h"
 
 /** The banner that announces an unlocked achievement.
 
-    It slides into the active window from beyond its left edge, stays for ten seconds, fades
-    out and ends after twelve; a click on it ends it at once. Without an active window it does
-    not appear at all (see isOnWindow).
+    It slides into its window from beyond the window's left edge, stays for ten seconds, fades
+    out and ends after twelve, by the environment's clock; a click on it ends it at once.
 */
 class AchievementComponent : public juce::Component,
                              private juce::Timer
 {
 public:
-    AchievementComponent (const juce::String& title, const juce::String& description);
+    AchievementComponent (const juce::String& title, const juce::String& description, juce::Component& window,
+                          Environment& environment);
     ~AchievementComponent() override;
-
-    /** False when no window was active to show the banner in. */
-    bool isOnWindow() const noexcept { return getParentComponent() != nullptr; }
 
     /** True once the banner has started fading out. */
     bool hasFaded() const noexcept { return faded; }
@@ -34,6 +32,7 @@ public:
 private:
     void finish();
 
+    Environment& environment;
     SvgButton trophy;
     const juce::String title, description;
     juce::int64 creationTime = 0;

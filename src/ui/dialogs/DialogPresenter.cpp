@@ -18,27 +18,14 @@ namespace
     NestedLoopRunner nestedLoopRunner;
 }
 
-DialogPresenter& DialogPresenter::getInstance()
-{
-    static DialogPresenter instance;
-    return instance;
-}
+DialogPresenter::DialogPresenter() : DialogPresenter (nestedLoopRunner) {}
 
-DialogPresenter::DialogPresenter()
-    : accentColour (Palette::dialogAccent), titleColour (Palette::dialogTitle), textColour (Palette::dialogText),
-      modalRunner (&nestedLoopRunner)
-{
-}
-
-void DialogPresenter::setModalRunner (ModalRunner* runner)
-{
-    modalRunner = runner != nullptr ? runner : &nestedLoopRunner;
-}
+DialogPresenter::DialogPresenter (ModalRunner& runner) : modalRunner (runner) {}
 
 int DialogPresenter::run (DialogComponent& dialog)
 {
-    dialog.setColours (accentColour, titleColour, textColour);
-    return modalRunner->runModal (dialog);
+    dialog.setColours (Palette::dialogAccent, Palette::dialogTitle, Palette::dialogText);
+    return modalRunner.runModal (dialog);
 }
 
 int DialogPresenter::showDialog (const juce::String& title, const juce::String& message,
@@ -58,8 +45,19 @@ int DialogPresenter::showDialog (const juce::String& title, const juce::String& 
     return result;
 }
 
-int DialogPresenter::showVersionSelector (bool offerStageShow)
+SetupSource DialogPresenter::showVersionSelector (bool offerStageShow)
 {
     VersionSelectorComponent selector (offerStageShow);
-    return run (selector);
+
+    switch (run (selector))
+    {
+        case VersionSelectorComponent::version6:
+            return SetupSource::hostVersion6;
+        case VersionSelectorComponent::version7:
+            return SetupSource::hostVersion7;
+        case VersionSelectorComponent::stageShow:
+            return SetupSource::stageShow;
+        default:
+            return SetupSource::none;
+    }
 }

@@ -1,35 +1,35 @@
 #pragma once
 
 #include "ModalRunner.h"
+#include "core/SetupSource.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Shows every message box of the program, one process-wide object. */
+/** Shows the program's own message boxes and the host-version chooser, each in a modal loop of
+    its own, in the program's dialog colours.
+*/
 class DialogPresenter
 {
 public:
-    static DialogPresenter& getInstance();
+    /** Runs every dialog in a nested modal loop. */
+    DialogPresenter();
+
+    /** Runs every dialog through the given runner instead, which tests answer at once. */
+    explicit DialogPresenter (ModalRunner& runner);
 
     /** Shows a modal dialog and returns the index of the pressed button, in the order the
         texts were given. A message that is already on screen is not shown again: -1.
     */
     int showDialog (const juce::String& title, const juce::String& message, const juce::StringArray& buttonTexts);
 
-    /** Asks for the host version to link: 0 for version 6, 1 for version 7, 2 for the stage
-        show (offered only when asked for); anything else means nothing was chosen.
-    */
-    int showVersionSelector (bool offerStageShow);
-
-    /** Replaces the nested modal loop, for tests; nullptr goes back to the real one. */
-    void setModalRunner (ModalRunner* runner);
+    /** Asks for the setup to link: a host version, or the stage show when it is offered. */
+    SetupSource showVersionSelector (bool offerStageShow);
 
 private:
-    DialogPresenter();
     int run (DialogComponent& dialog);
 
-    juce::Colour accentColour, titleColour, textColour;
+    ModalRunner& modalRunner;
     juce::String messageOnScreen;
-    ModalRunner* modalRunner = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (DialogPresenter)
 };

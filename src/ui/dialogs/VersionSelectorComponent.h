@@ -10,6 +10,14 @@ class VersionSelectorComponent : public DialogComponent
 public:
     explicit VersionSelectorComponent (bool offerStageShow);
 
+    /** The modal results of the choices. */
+    enum Choice
+    {
+        version6,
+        version7,
+        stageShow
+    };
+
     int getNumChoices() const noexcept { return choices.size(); }
     juce::ImageButton* getChoice (int index) const noexcept { return choices[index]; }
 

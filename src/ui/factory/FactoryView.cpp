@@ -1,6 +1,5 @@
 #include "FactoryView.h"
 
-#include "controller/ProjectController.h"
 #include "style/Palette.h"
 #include "style/Typefaces.h"
 
@@ -13,7 +12,7 @@ namespace
     constexpr int usualWidth = 130;
 }
 
-FactoryView::FactoryView() : FoldableComponent (true)
+FactoryView::FactoryView (ProjectController& controllerToShow) : FoldableComponent (true), controller (controllerToShow)
 {
     auto content = std::make_unique<FoldableContent>();
     content->setSize (usualWidth, contentHeight);
@@ -48,10 +47,16 @@ FactoryView::FactoryView() : FoldableComponent (true)
     addSlider (repeatSlider);
     repeatSlider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
 
-    resetGridButton.onClick = [this] { controller->setFactoryGrid ({}, {}); };
+    resetGridButton.onClick = [this] { controller.getFactory().setFactoryGrid ({}, {}); };
 
     updateValueLabels();
     setContent (std::move (content));
+    controller.addListener (this);
+}
+
+FactoryView::~FactoryView()
+{
+    controller.removeListener (this);
 }
 
 void FactoryView::addToggle (juce::TextButton& button)
@@ -84,7 +89,7 @@ void FactoryView::applyFromControls()
         pattern.mirrorX = mirrorXButton.getToggleState();
         pattern.mirrorY = mirrorYButton.getToggleState();
         pattern.random = randomButton.getToggleState();
-        controller->applyPattern (pattern);
+        controller.getFactory().applyPattern (pattern);
     }
 
     updateValueLabels();
@@ -100,7 +105,7 @@ void FactoryView::updateValueLabels()
 
 void FactoryView::gridChanged()
 {
-    const auto pattern = controller->getPattern();
+    const auto pattern = controller.getFactory().getPattern();
 
     grainBox.setSelectedId (pattern.grain, juce::dontSendNotification);
     flipXButton.setToggleState (pattern.flipX, juce::dontSendNotification);

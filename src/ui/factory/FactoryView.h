@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/UpdateableComponent.h"
+#include "controller/ProjectController.h"
 #include "ui/look/IncDecLookAndFeel.h"
 #include "ui/widgets/FoldableComponent.h"
 
@@ -12,10 +12,13 @@
     The panel starts folded; its owner shows the grid overlay through onFoldChanged.
 */
 class FactoryView : public FoldableComponent,
-                    public UpdateableComponent
+                    public ProjectController::Listener
 {
 public:
-    FactoryView();
+    /** Shows the pattern of the controller's current sequence, and registers with the
+        controller for as long as it exists. */
+    explicit FactoryView (ProjectController& controller);
+    ~FactoryView() override;
 
     void gridChanged() override;
 
@@ -32,6 +35,7 @@ private:
     void addSlider (juce::Slider& slider);
     void layoutSliderRow (juce::Rectangle<int> row, juce::Label& name, juce::Label& value, juce::Slider& slider);
 
+    ProjectController& controller;
     IncDecLookAndFeel incDecLookAndFeel; // outlives the sliders
 
     juce::ComboBox grainBox { "Grain" };

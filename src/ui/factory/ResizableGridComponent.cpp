@@ -1,13 +1,18 @@
 #include "ResizableGridComponent.h"
 
-#include "controller/ProjectController.h"
 #include "ui/canvas/ZoomportComponent.h"
 
 #include <limits>
 
-ResizableGridComponent::ResizableGridComponent()
+ResizableGridComponent::ResizableGridComponent (ProjectController& controllerToShow) : controller (controllerToShow)
 {
     setInterceptsMouseClicks (false, true);
+    controller.addListener (this);
+}
+
+ResizableGridComponent::~ResizableGridComponent()
+{
+    controller.removeListener (this);
 }
 
 //==============================================================================
@@ -18,7 +23,7 @@ void ResizableGridComponent::gridChanged()
     // Our own commit would otherwise rebuild the lines under the pointer in mid-drag.
     if (! committing)
     {
-        const auto borders = controller->getFactoryGrid();
+        const auto borders = controller.getFactory().getFactoryGrid();
         rebuildLines (borders.x, borders.y);
     }
 
@@ -100,7 +105,7 @@ void ResizableGridComponent::layoutLines (bool commit)
     if (commit)
     {
         committing = true;
-        controller->setFactoryGrid (xValues, yValues);
+        controller.getFactory().setFactoryGrid (xValues, yValues);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GridBorderComponent.h"
-#include "controller/UpdateableComponent.h"
+#include "controller/ProjectController.h"
 
 /** The factory grid over the slices on the canvas: one dashed line per border, in canvas
     coordinates (composition pixels).
@@ -11,12 +11,15 @@
     while its axis keeps at least two. The overlay spans the outermost lines, and presses on
     it between the lines act like presses on the empty canvas.
 */
-class ResizableGridComponent : public UpdateableComponent,
+class ResizableGridComponent : public ProjectController::Listener,
                                public juce::Component,
                                public juce::KeyListener
 {
 public:
-    ResizableGridComponent();
+    /** Shows the factory grid of the controller's current sequence, and registers with the
+        controller for as long as it exists. */
+    explicit ResizableGridComponent (ProjectController& controller);
+    ~ResizableGridComponent() override;
 
     /** The lines in the order they were made; each list is laid out, not sorted. */
     const juce::OwnedArray<GridBorderComponent>& getXLines() const noexcept { return xBorderLines; }
@@ -27,6 +30,8 @@ public:
 
     //==============================================================================
     void gridChanged() override;
+    // The keys of the component it listens to; its own stay the framework's.
+    using juce::Component::keyPressed;
     bool keyPressed (const juce::KeyPress&, juce::Component* originatingComponent) override;
 
     void paint (juce::Graphics&) override {}
@@ -42,6 +47,7 @@ private:
     void selectLine (GridBorderComponent* line);
     void createLine (int position, bool isX);
 
+    ProjectController& controller;
     bool committing = false;
     juce::OwnedArray<GridBorderComponent> xBorderLines, yBorderLines;
     GridBorderComponent* selectedLine = nullptr;

@@ -1,17 +1,17 @@
 #include "Preview.h"
 
-#include "controller/ProjectController.h"
-
 #include <unordered_set>
 
-Preview::Preview()
+Preview::Preview (ProjectController& controllerToShow) : controller (controllerToShow)
 {
     // Presses between slices reach the canvas behind, which starts a lasso.
     setInterceptsMouseClicks (false, true);
+    controller.addListener (this);
 }
 
 Preview::~Preview()
 {
+    controller.removeListener (this);
     removeButtons();
 }
 
@@ -24,25 +24,23 @@ void Preview::removeButtons()
     buttons.clear();
 }
 
-void Preview::resized()
-{
-    for (auto* button : buttons)
-        button->setBounds (getLocalBounds());
-}
-
 //==============================================================================
 void Preview::setupChanged()
 {
-    if (controller == nullptr)
+    // The pressed button must see its gesture through: the new setup shows once it is let go.
+    rebuildPending = isPressed();
+
+    if (rebuildPending)
         return;
 
     removeButtons();
 
-    for (const auto& screen : controller->getScreens())
+    for (const auto& screen : controller.getScreens())
     {
         for (const auto& slice : screen.slices)
         {
             auto* button = buttons.add (new SliceButton (slice));
+            button->setBounds (button->getArea());
             button->addListener (this);
             button->setVisible (screen.enabled);
             button->setGhost (! slice.enabled);
@@ -56,12 +54,8 @@ void Preview::setupChanged()
     for (int i = buttons.size(); --i >= 0;)
         addChildComponent (buttons.getUnchecked (i));
 
-    const auto size = controller->getCompositionSize();
-
-    if (getWidth() == size.width && getHeight() == size.height)
-        resized();
-    else
-        setBounds (0, 0, size.width, size.height);
+    const auto size = controller.getCompositionSize();
+    setBounds (0, 0, size.width, size.height);
 
     if (auto* zoomport = findParentComponentOfClass<ZoomportComponent>())
         zoomport->fitToView (1.0f);
@@ -71,9 +65,6 @@ void Preview::setupChanged()
 
 void Preview::stepChanged()
 {
-    if (controller == nullptr)
-        return;
-
     const auto ids = getCurrentStepSlices();
     const std::unordered_set<juce::int64> lit (ids.begin(), ids.end());
 
@@ -84,10 +75,10 @@ void Preview::stepChanged()
 
 void Preview::slicesEnabledChanged()
 {
-    if (controller == nullptr || ghostsBeingSwitched)
+    if (ghostsBeingSwitched)
         return;
 
-    for (const auto& screen : controller->getScreens())
+    for (const auto& screen : controller.getScreens())
     {
         for (const auto& slice : screen.slices)
         {
@@ -109,7 +100,7 @@ void Preview::slicesEnabledChanged()
 //==============================================================================
 SliceIds Preview::getCurrentStepSlices() const
 {
-    return controller->getStepSlices (controller->getCurrentSequence(), controller->getCurrentStep());
+    return controller.getStepSlices (controller.getCurrentSequence(), controller.getCurrentStep());
 }
 
 void Preview::toggle (SliceIds& ids, juce::int64 id)
@@ -120,30 +111,60 @@ void Preview::toggle (SliceIds& ids, juce::int64 id)
         ids.add (id);
 }
 
+bool Preview::isPressed() const
+{
+    return std::any_of (buttons.begin(), buttons.end(),
+                        [] (const SliceButton* button) { return button->isMouseButtonDown(); });
+}
+
+void Preview::buttonStateChanged (juce::Button*)
+{
+    // Looked at again once the release has been handled in full, click included.
+    if (rebuildPending)
+        triggerAsyncUpdate();
+}
+
+void Preview::handleAsyncUpdate()
+{
+    if (rebuildPending && ! isPressed())
+        setupChanged();
+}
+
 void Preview::buttonClicked (juce::Button* clicked)
 {
     auto* sliceButton = dynamic_cast<SliceButton*> (clicked);
 
-    if (controller == nullptr || sliceButton == nullptr)
+    if (sliceButton == nullptr)
         return;
 
+    // The lit slices a click can switch, in setup order, then the slices of the step it
+    // cannot: ghosts, and slices the setup does not hold.
     SliceIds ids;
+    std::unordered_set<juce::int64> switchable;
 
     for (auto* button : buttons)
-        if (button->getToggleState() && ! button->isGhost())
+    {
+        if (button->isGhost())
+            continue;
+
+        switchable.insert (button->getUniqueId());
+
+        if (button->getToggleState())
             ids.add (button->getUniqueId());
+    }
+
+    for (auto id : getCurrentStepSlices())
+        if (switchable.count (id) == 0)
+            ids.add (id);
 
     // Telling the views may change the buttons; the slice is kept before that.
     const auto slice = sliceButton->getSlice();
-    controller->setCurrentStepSlices (ids);
-    controller->noteSliceToggled (slice);
+    controller.setCurrentStepSlices (ids);
+    controller.noteSliceToggled (slice);
 }
 
 void Preview::lassoFinished (juce::Component* source, juce::Rectangle<int> area, juce::ModifierKeys modifiers)
 {
-    if (controller == nullptr)
-        return;
-
     const auto touched = getButtonsTouching (getLocalArea (source, area).toFloat());
     auto ids = getCurrentStepSlices();
 
@@ -169,7 +190,7 @@ void Preview::lassoFinished (juce::Component* source, juce::Rectangle<int> area,
         }
     }
 
-    controller->setCurrentStepSlices (ids);
+    controller.setCurrentStepSlices (ids);
 }
 
 juce::Array<SliceButton*> Preview::getButtonsTouching (juce::Rectangle<float> area) const
@@ -196,7 +217,7 @@ void Preview::switchGhosts (const juce::Array<SliceButton*>& touched)
         const juce::ScopedValueSetter<bool> deferRefresh (ghostsBeingSwitched, true);
 
         for (auto* button : touched)
-            controller->setSliceEnabled (button->getUniqueId(), button->isGhost(), false);
+            controller.setSliceEnabled (button->getUniqueId(), button->isGhost(), false);
     }
 
     slicesEnabledChanged();
@@ -204,16 +225,13 @@ void Preview::switchGhosts (const juce::Array<SliceButton*>& touched)
 
 void Preview::invertStep()
 {
-    if (controller == nullptr)
-        return;
-
     auto ids = getCurrentStepSlices();
 
     for (auto* button : buttons)
         if (! button->isGhost() && button->isVisible())
             toggle (ids, button->getUniqueId());
 
-    controller->setCurrentStepSlices (ids);
+    controller.setCurrentStepSlices (ids);
 }
 
 void Preview::setShowCentres (bool shouldShow)

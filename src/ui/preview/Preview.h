@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SliceButton.h"
-#include "controller/UpdateableComponent.h"
+#include "controller/ProjectController.h"
 #include "core/SliceIds.h"
 #include "ui/canvas/ZoomportComponent.h"
 
@@ -21,11 +21,13 @@
 */
 class Preview : public juce::Component,
                 public juce::Button::Listener,
-                public UpdateableComponent,
+                private juce::AsyncUpdater,
+                public ProjectController::Listener,
                 public ZoomportComponent::MouseActionFollower
 {
 public:
-    Preview();
+    /** Shows the controller's document, and registers with it for as long as it exists. */
+    explicit Preview (ProjectController& controller);
     ~Preview() override;
 
     /** Inverts the current step: every visible slice that is not a ghost is switched. */
@@ -40,9 +42,9 @@ public:
 
     //==============================================================================
     void paint (juce::Graphics&) override {}
-    void resized() override;
 
     void buttonClicked (juce::Button*) override;
+    void buttonStateChanged (juce::Button*) override;
 
     void stepChanged() override;
     void setupChanged() override;
@@ -52,15 +54,19 @@ public:
 
 private:
     void removeButtons();
+    bool isPressed() const;
+    void handleAsyncUpdate() override;
     SliceIds getCurrentStepSlices() const;
     juce::Array<SliceButton*> getButtonsTouching (juce::Rectangle<float> area) const;
     void switchGhosts (const juce::Array<SliceButton*>& touched);
     static void toggle (SliceIds& ids, juce::int64 id);
 
+    ProjectController& controller;
     juce::OwnedArray<SliceButton> buttons;
     std::unordered_map<juce::int64, std::vector<SliceButton*>> buttonsById;
     bool showCentres = false;
     bool ghostsBeingSwitched = false;
+    bool rebuildPending = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Preview)
 };

@@ -1,6 +1,5 @@
 #include "Sequencer.h"
 
-#include "controller/ProjectController.h"
 #include "core/NumberParser.h"
 #include "style/Palette.h"
 
@@ -69,9 +68,9 @@ namespace
     }
 }
 
-Sequencer::Sequencer()
-    : playButton (TorvekBinaryData::play_svg, TorvekBinaryData::play_svgSize, TorvekBinaryData::pause_svg,
-                  TorvekBinaryData::pause_svgSize),
+Sequencer::Sequencer (ProjectController& controllerToShow)
+    : controller (controllerToShow), playButton (TorvekBinaryData::play_svg, TorvekBinaryData::play_svgSize,
+                                                 TorvekBinaryData::pause_svg, TorvekBinaryData::pause_svgSize),
       nextButton (TorvekBinaryData::next_svg, TorvekBinaryData::next_svgSize),
       previousButton (TorvekBinaryData::previous_svg, TorvekBinaryData::previous_svgSize),
       minusButton (TorvekBinaryData::minus_svg, TorvekBinaryData::minus_svgSize),
@@ -95,16 +94,19 @@ Sequencer::Sequencer()
         addAndMakeVisible (button);
     }
 
-    nameField.onTextCommitted = [this] (const juce::String& text)
-    {
-        if (controller != nullptr)
-            controller->renameSequence (text);
-    };
+    nameField.onTextCommitted = [this] (const juce::String& text) { controller.renameSequence (text); };
     numberField.onTextCommitted = [this] (const juce::String& text) { numberTyped (text); };
     lengthField.onTextCommitted = [this] (const juce::String& text) { lengthTyped (text); };
 
     for (auto* field : { &nameField, &numberField, &lengthField })
         addAndMakeVisible (field);
+
+    controller.addListener (this);
+}
+
+Sequencer::~Sequencer()
+{
+    controller.removeListener (this);
 }
 
 void Sequencer::connectCopyGuide()
@@ -128,55 +130,50 @@ void Sequencer::connectCopyGuide()
 //==============================================================================
 void Sequencer::stepForward()
 {
-    if (controller != nullptr)
-        controller->nextStep();
+    controller.nextStep();
 }
 
 void Sequencer::timerCallback()
 {
-    if (controller == nullptr)
-        return;
-
-    const auto before = controller->getCurrentStep();
+    const auto before = controller.getCurrentStep();
     stepForward();
 
-    if (controller->getCurrentStep() < before)
-    {
-        auto& tracker = controller->getAchievementTracker();
-        tracker.progress (tracker.get (Achievements::looper));
-    }
+    if (controller.getCurrentStep() < before)
+        controller.noteLoopWrapped();
 }
 
 void Sequencer::buttonClicked (juce::Button* button)
 {
-    if (controller == nullptr)
-        return;
+    using Button = ProjectController::SequencerButton;
 
-    auto& tracker = controller->getAchievementTracker();
-    auto& playPresses = tracker.get (Achievements::theDorvan);
+    const auto pressed = button == &playButton       ? Button::play
+                         : button == &nextButton     ? Button::next
+                         : button == &previousButton ? Button::previous
+                         : button == &minusButton    ? Button::minus
+                                                     : Button::plus;
+    controller.noteSequencerButton (pressed);
 
-    if (button == &playButton)
+    switch (pressed)
     {
-        if (playButton.getToggleState())
-            startTimer (playbackIntervalMs);
-        else
-            stopTimer();
-
-        tracker.progress (playPresses);
-        return;
+        case Button::play:
+            if (playButton.getToggleState())
+                startTimer (playbackIntervalMs);
+            else
+                stopTimer();
+            break;
+        case Button::next:
+            controller.nextSequence();
+            break;
+        case Button::previous:
+            controller.previousSequence();
+            break;
+        case Button::minus:
+            controller.removeStep();
+            break;
+        case Button::plus:
+            controller.addStep();
+            break;
     }
-
-    // Only an unbroken run of play presses counts.
-    playPresses.count = 0;
-
-    if (button == &nextButton)
-        controller->nextSequence();
-    else if (button == &previousButton)
-        controller->previousSequence();
-    else if (button == &minusButton)
-        controller->removeStep();
-    else if (button == &plusButton)
-        controller->addStep();
 }
 
 //==============================================================================
@@ -191,37 +188,34 @@ void Sequencer::stepChanged()
 void Sequencer::showDocument()
 {
     showLength();
-    nameField.setText (controller->getSequenceName());
+    nameField.setText (controller.getSequenceName());
     showSequenceNumber();
 }
 
 void Sequencer::showSequenceNumber()
 {
-    numberField.setText (juce::String (controller->getCurrentSequence() + 1));
+    numberField.setText (juce::String (controller.getCurrentSequence() + 1));
 }
 
 void Sequencer::showLength()
 {
     // Wide enough for whatever length a hand-edited document claims.
-    lengthField.setText (juce::String ((juce::int64) controller->getLastStepIndex() + 1));
+    lengthField.setText (juce::String ((juce::int64) controller.getLastStepIndex() + 1));
 }
 
 void Sequencer::scrollToCurrentStep()
 {
-    const auto last = controller->getLastStepIndex();
-    const auto proportion = last > 0 ? (double) controller->getCurrentStep() / (double) last : 0.0;
+    const auto last = controller.getLastStepIndex();
+    const auto proportion = last > 0 ? (double) controller.getCurrentStep() / (double) last : 0.0;
     viewport.setViewPositionProportionately (proportion, 0.5);
 }
 
 void Sequencer::numberTyped (const juce::String& text)
 {
-    if (controller == nullptr)
-        return;
-
     const auto number = NumberParser::parseInt (text);
 
     if (number >= 1)
-        controller->selectSequence (number - 1);
+        controller.selectSequence (number - 1);
 
     // Shows what the controller made of it: a number it refused does not stay in the field.
     showSequenceNumber();
@@ -229,13 +223,10 @@ void Sequencer::numberTyped (const juce::String& text)
 
 void Sequencer::lengthTyped (const juce::String& text)
 {
-    if (controller == nullptr)
-        return;
-
     const auto length = NumberParser::parseInt (text);
 
     if (length > 0)
-        controller->setLastStep (length - 1);
+        controller.setLastStep (length - 1);
 
     showLength();
 }

@@ -2,7 +2,6 @@
 
 #include "CopyGuideComponent.h"
 #include "Stepper.h"
-#include "controller/UpdateableComponent.h"
 #include "ui/widgets/FlatTextEditor.h"
 #include "ui/widgets/NoKeyViewport.h"
 #include "ui/widgets/SvgButton.h"
@@ -18,10 +17,13 @@
 class Sequencer : public juce::Component,
                   public juce::Button::Listener,
                   public juce::Timer,
-                  public UpdateableComponent
+                  public ProjectController::Listener
 {
 public:
-    Sequencer();
+    /** Shows the controller's current sequence, and registers with the controller for as long
+        as it exists. */
+    explicit Sequencer (ProjectController& controller);
+    ~Sequencer() override;
 
     /** Moves the current step one forward, wrapping from the last step to the first. */
     void stepForward();
@@ -65,6 +67,7 @@ private:
     void showSequenceNumber();
     void showLength();
 
+    ProjectController& controller;
     Stepper* stepper = nullptr; // owned by the viewport
     NoKeyViewport viewport;
     CopyGuideComponent copyGuide;

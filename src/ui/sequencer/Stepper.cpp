@@ -1,10 +1,7 @@
 #include "Stepper.h"
 
-#include "controller/ProjectController.h"
-
 namespace
 {
-    constexpr int maxCells = 1024;
     constexpr int multiCopyRestMs = 500;
 
     /** Whether the point, in the component's coordinates, lies within the component and within
@@ -24,21 +21,18 @@ namespace
     }
 }
 
-Stepper::Stepper (ProjectController*& ownersController) : controller (ownersController) {}
+Stepper::Stepper (ProjectController& controllerToUse) : controller (controllerToUse) {}
 
 //==============================================================================
 void Stepper::refreshCells()
 {
-    if (controller == nullptr)
-        return;
-
-    // A hand-edited document may claim any length; a sequence never has more than maxCells steps.
-    const auto numCells = juce::jlimit (-1, maxCells - 1, controller->getLastStepIndex()) + 1;
+    // A hand-edited document may claim any length; a sequence never has more than 1024 steps.
+    const auto numCells = juce::jlimit (-1, DataManager::maxLastStep, controller.getLastStepIndex()) + 1;
 
     if (buttons.size() != numCells)
         rebuildCells (numCells);
 
-    const auto current = controller->getCurrentStep();
+    const auto current = controller.getCurrentStep();
 
     // Asynchronous, like a click by the user: the cell lights and buttonClicked follows.
     if (auto* cell = buttons[current]; cell != nullptr && ! cell->getToggleState())
@@ -91,8 +85,8 @@ void Stepper::buttonClicked (juce::Button* button)
     // Cells put out by the radio group report a click too; only the lit one selects.
     const auto index = buttons.indexOf (dynamic_cast<StepperButton*> (button));
 
-    if (controller != nullptr && index >= 0 && button->getToggleState())
-        controller->selectStep (index);
+    if (index >= 0 && button->getToggleState())
+        controller.selectStep (index);
 }
 
 void Stepper::dragged (const juce::MouseEvent& event)
@@ -154,9 +148,9 @@ void Stepper::timerCallback()
 
 void Stepper::finishDrag()
 {
-    if (controller != nullptr && dragFrom != dragTo && dragFrom >= 0 && dragTo >= 0)
+    if (dragFrom != dragTo && dragFrom >= 0 && dragTo >= 0)
     {
-        controller->copyStep (dragFrom, dragTo, multiCopy);
+        controller.copyStep (dragFrom, dragTo, multiCopy);
 
         // Asynchronous, so the target becomes current after the pressed cell's own click.
         if (auto* target = buttons[dragTo])

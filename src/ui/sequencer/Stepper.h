@@ -1,8 +1,7 @@
 #pragma once
 
 #include "StepperButton.h"
-
-class ProjectController;
+#include "controller/ProjectController.h"
 
 /** The row of step cells of the current sequence, the current step lit.
 
@@ -16,8 +15,7 @@ class Stepper : public juce::Component,
                 public juce::Timer
 {
 public:
-    /** The controller pointer belongs to the owner and may be set after construction. */
-    explicit Stepper (ProjectController*& controller);
+    explicit Stepper (ProjectController& controller);
 
     /** Shows arcs from the source cell; the centres are cell centres in the row's coordinates. */
     std::function<void (const juce::Array<int>& centres, int sourceIndex, int targetIndex)> showGuide;
@@ -51,7 +49,7 @@ private:
     int dragTo = -1;
     bool multiCopy = false;
     juce::OwnedArray<StepperButton> buttons;
-    ProjectController*& controller;
+    ProjectController& controller;
     int cellSize = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Stepper)

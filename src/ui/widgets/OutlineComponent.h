@@ -13,8 +13,6 @@ public:
     void setContent (std::unique_ptr<juce::Component> newContent);
     juce::Component* getContent() const noexcept { return content.get(); }
 
-    int getMargin() const noexcept { return margin; }
-
     void paint (juce::Graphics&) override;
     void resized() override;
     void childBoundsChanged (juce::Component*) override;

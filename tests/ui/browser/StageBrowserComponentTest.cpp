@@ -1,6 +1,7 @@
 #include "ui/browser/StageBrowserComponent.h"
 #include "style/Palette.h"
 #include "support/SyntheticMouse.h"
+#include "support/TestProject.h"
 #include "ui/browser/ScreenBrowserComponent.h"
 #include "ui/preview/PreviewScene.h"
 #include "ui/widgets/FoldAnimation.h"
@@ -20,11 +21,7 @@ namespace
     class StageBrowserTest : public testing::Test
     {
     protected:
-        StageBrowserTest()
-        {
-            controller.registerComponent (&browser);
-            browser.setContentSize (160, 600);
-        }
+        StageBrowserTest() { browser.setContentSize (160, 600); }
 
         /** Puts the screens into the document and links it, which rebuilds the browser. */
         void link (const juce::Array<Screen>& screens)
@@ -80,10 +77,12 @@ namespace
             return text;
         }
 
-        int ghostbusterCount() { return controller.getAchievementTracker().get (Achievements::ghostbuster).count; }
+        int ghostbusterCount() { return project.achievements.get (Achievements::ghostbuster).count; }
 
-        ProjectController controller; // outlives the browser
-        StageBrowserComponent browser;
+        TestProject project;
+
+        ProjectController& controller = project.controller; // outlives the browser
+        StageBrowserComponent browser { controller };
     };
 }
 

@@ -1,5 +1,6 @@
 #include "ui/canvas/ZoomControlComponent.h"
 #include "style/Palette.h"
+#include "support/ScriptedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace
         {
             zoomport.setBounds (0, 0, 1000, 800);
 
-            auto newContent = std::make_unique<ZoomableComponent>();
+            auto newContent = std::make_unique<juce::Component>();
             newContent->setSize (400, 300);
             content = newContent.get();
             zoomport.setContent (std::move (newContent));
@@ -37,8 +38,9 @@ namespace
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         }
 
-        ZoomportComponent zoomport;
-        ZoomableComponent* content = nullptr;
+        ScriptedEnvironment environment;
+        ZoomportComponent zoomport { environment };
+        juce::Component* content = nullptr;
         ZoomControlComponent control { zoomport };
     };
 
@@ -173,9 +175,9 @@ TEST_F (ZoomControlTest, handButtonAndPanModeFollowEachOther)
 TEST_F (ZoomControlTest, releasesTheZoomportsCallbacksWhenDestroyed)
 {
     {
-        ZoomportComponent other;
+        ZoomportComponent other (environment);
         other.setSize (200, 200);
-        auto otherContent = std::make_unique<ZoomableComponent>();
+        auto otherContent = std::make_unique<juce::Component>();
         otherContent->setSize (100, 100);
         other.setContent (std::move (otherContent));
 

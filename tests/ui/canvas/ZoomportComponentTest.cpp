@@ -1,5 +1,5 @@
 #include "ui/canvas/ZoomportComponent.h"
-#include "ScriptedDesktopInput.h"
+#include "support/ScriptedEnvironment.h"
 #include "support/SyntheticMouse.h"
 #include "ui/canvas/CanvasContainer.h"
 
@@ -8,19 +8,6 @@
 namespace
 {
     using Point = juce::Point<float>;
-
-    struct RecordingContent : public ZoomableComponent
-    {
-        void areaSelected (juce::Rectangle<int> area, juce::ModifierKeys modifiers) override
-        {
-            selections.push_back ({ area, modifiers });
-        }
-
-        void zoomChanged() override { ++zoomSteps; }
-
-        std::vector<std::pair<juce::Rectangle<int>, juce::ModifierKeys>> selections;
-        int zoomSteps = 0;
-    };
 
     struct RecordingFollower : public ZoomportComponent::MouseActionFollower
     {
@@ -51,12 +38,13 @@ namespace
         {
             zoomport.setBounds (0, 0, 1000, 800);
 
-            auto newContent = std::make_unique<RecordingContent>();
+            auto newContent = std::make_unique<juce::Component>();
             newContent->setSize (400, 300);
             content = newContent.get();
             zoomport.setContent (std::move (newContent));
 
             zoomport.onZoomChanged = [this] (float scale) { reportedScales.push_back (scale); };
+            zoomport.addFollower (&lassos);
         }
 
         /** Where a point of the content shows in the zoomport. */
@@ -65,10 +53,12 @@ namespace
         /** The point of the content that shows at a point of the zoomport. */
         Point underScreen (Point zoomportPoint) const { return content->getLocalPoint (&zoomport, zoomportPoint); }
 
-        ScriptedDesktopInput desktop;
-        ZoomportComponent zoomport;
-        RecordingContent* content = nullptr;
+        ScriptedEnvironment desktop;
+        ZoomportComponent zoomport { desktop };
+        juce::Component* content = nullptr;
         std::vector<float> reportedScales;
+        std::vector<juce::String> lassoLog;
+        RecordingFollower lassos { lassoLog, "lassos" };
     };
 
     void expectNear (Point actual, Point expected, float tolerance = 0.01f)
@@ -82,7 +72,7 @@ TEST_F (ZoomportTest, setContentFitsTheNewContentAndDeletesTheOldOne)
 {
     juce::Component::SafePointer<juce::Component> oldContent (content);
 
-    auto replacement = std::make_unique<RecordingContent>();
+    auto replacement = std::make_unique<juce::Component>();
     replacement->setSize (500, 100);
     auto* newContent = replacement.get();
     zoomport.setContent (std::move (replacement));
@@ -112,10 +102,11 @@ TEST (ZoomportScaleTest, isTheSquareRootOfTheTransformsDeterminant)
         { juce::AffineTransform::shear (0.5f, 0.0f), 1.0f },
     };
 
-    ZoomportComponent zoomport;
+    ScriptedEnvironment desktop;
+    ZoomportComponent zoomport (desktop);
     EXPECT_FLOAT_EQ (zoomport.getScale(), 1.0f) << "without content";
 
-    zoomport.setContent (std::make_unique<ZoomableComponent>());
+    zoomport.setContent (std::make_unique<juce::Component>());
 
     for (const auto& c : cases)
     {
@@ -138,14 +129,14 @@ TEST_F (ZoomportTest, zoomByScalesAboutTheGivenPointAndReportsTheStep)
     {
         const auto before = content->getTransform();
         const auto scaleBefore = zoomport.getScale();
-        const auto stepsBefore = content->zoomSteps;
+        const auto stepsBefore = reportedScales.size();
 
         zoomport.zoomBy (c.factor, c.centre);
 
         const auto after = content->getTransform();
         expectNear (c.centre.transformedBy (after), c.centre.transformedBy (before));
         EXPECT_NEAR (zoomport.getScale(), scaleBefore * c.factor, 1.0e-4f);
-        EXPECT_EQ (content->zoomSteps, stepsBefore + 1);
+        EXPECT_EQ (reportedScales.size(), stepsBefore + 1);
         EXPECT_FLOAT_EQ (reportedScales.back(), zoomport.getScale());
     }
 }
@@ -159,9 +150,9 @@ TEST_F (ZoomportTest, zoomingInStopsAtTheMaximumWhileZoomingOutHasNoFloor)
     EXPECT_LE (top, ZoomportComponent::maximumScale);
     EXPECT_GT (top * 1.5f, ZoomportComponent::maximumScale) << "only the step past the maximum is dropped";
 
-    const auto steps = content->zoomSteps;
+    const auto steps = reportedScales.size();
     zoomport.zoomBy (1.5f, { 200.0f, 150.0f });
-    EXPECT_EQ (content->zoomSteps, steps) << "a dropped step reports nothing";
+    EXPECT_EQ (reportedScales.size(), steps) << "a dropped step reports nothing";
 
     zoomport.zoomBy (ZoomportComponent::maximumScale / top, { 0.0f, 0.0f });
     EXPECT_NEAR (zoomport.getScale(), ZoomportComponent::maximumScale, 0.01f) << "the maximum itself is allowed";
@@ -203,7 +194,7 @@ TEST_F (ZoomportTest, wheelZoomIsClampedAndKeepsThePointUnderThePointer)
     {
         const auto pointed = underScreen (desktop.mousePosition);
         const auto scaleBefore = zoomport.getScale();
-        const auto stepsBefore = content->zoomSteps;
+        const auto stepsBefore = reportedScales.size();
 
         juce::MouseWheelDetails wheel {};
         wheel.deltaY = c.deltaY;
@@ -211,7 +202,7 @@ TEST_F (ZoomportTest, wheelZoomIsClampedAndKeepsThePointUnderThePointer)
 
         EXPECT_NEAR (zoomport.getScale() / scaleBefore, c.factor, 1.0e-4f) << "delta " << c.deltaY;
         expectNear (onScreen (pointed), desktop.mousePosition, 0.05f);
-        EXPECT_EQ (content->zoomSteps, stepsBefore + 1) << "even a zoom by 1 runs the callbacks";
+        EXPECT_EQ (reportedScales.size(), stepsBefore + 1) << "even a zoom by 1 runs the callbacks";
     }
 }
 
@@ -367,10 +358,10 @@ TEST_F (ZoomportTest, panDragKeepsTheCanvasUnderThePointerAtAnyZoom)
     }
 
     EXPECT_FALSE (zoomport.getLasso().isVisible());
-    EXPECT_TRUE (content->selections.empty());
+    EXPECT_TRUE (lassoLog.empty());
 }
 
-TEST_F (ZoomportTest, lassoDragHandsItsRectangleToTheContentAndEveryFollowerInOrder)
+TEST_F (ZoomportTest, lassoDragHandsItsRectangleToEveryFollowerInOrder)
 {
     std::vector<juce::String> log;
     RecordingFollower first (log, "first"), second (log, "second");
@@ -393,10 +384,6 @@ TEST_F (ZoomportTest, lassoDragHandsItsRectangleToTheContentAndEveryFollowerInOr
 
     EXPECT_FALSE (zoomport.getLasso().isVisible());
 
-    ASSERT_EQ (content->selections.size(), 1u);
-    EXPECT_EQ (content->selections[0].first, content->getLocalArea (&zoomport, expected));
-    EXPECT_EQ (content->selections[0].second, shift);
-
     EXPECT_EQ (log, (std::vector<juce::String> { "first", "second" }));
 
     for (auto* follower : { &first, &second })
@@ -415,7 +402,6 @@ TEST_F (ZoomportTest, plainClickTellsNobody)
 
     SyntheticMouse::drag (zoomport, { 300.0f, 250.0f }, {});
 
-    EXPECT_TRUE (content->selections.empty());
     EXPECT_TRUE (log.empty());
 }
 
@@ -447,13 +433,13 @@ TEST_F (ZoomportTest, aPanDragHidesALassoInProgress)
     zoomport.mouseUp (SyntheticMouse::event (zoomport, { 320.0f, 220.0f }, press));
 
     EXPECT_FALSE (zoomport.getLasso().isVisible());
-    EXPECT_TRUE (content->selections.empty());
+    EXPECT_TRUE (lassoLog.empty());
 }
 
 TEST (ZoomportPanModeTest, theSpaceBarSendsEveryPressOnTheCanvasToTheZoomport)
 {
-    ScriptedDesktopInput desktop;
-    ZoomportComponent zoomport;
+    ScriptedEnvironment desktop;
+    ZoomportComponent zoomport (desktop);
     zoomport.setBounds (0, 0, 1000, 800);
     zoomport.setVisible (true);
 

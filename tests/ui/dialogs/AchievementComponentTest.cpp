@@ -1,10 +1,8 @@
-#include "achievements/AchievementTracker.h"
-#include "style/Palette.h"
-#include "support/ManualClock.h"
-#include "support/ScriptedActiveWindow.h"
-#include "support/TemporaryHome.h"
+#include "ui/dialogs/AchievementBanners.h"
 
+#include "style/Palette.h"
 #include "support/ImagePixels.h"
+#include "support/ScriptedEnvironment.h"
 #include "support/SyntheticMouse.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +30,18 @@ namespace
 class AchievementComponentTest : public testing::Test
 {
 protected:
-    TemporaryHome home;
-    ManualClock clock;
-    ScriptedActiveWindow activeWindow;
+    AchievementComponentTest() { window.setSize (1200, 800); }
+
+    ScriptedEnvironment clock;
+    juce::Component window;
 };
 
-TEST_F (AchievementComponentTest, slidesInFromBeyondTheLeftEdgeOfTheActiveWindow)
+TEST_F (AchievementComponentTest, slidesInFromBeyondTheLeftEdgeOfItsWindow)
 {
-    AchievementComponent banner ("Full House", "Use all 16 sequences");
+    AchievementComponent banner ("Full House", "Use all 16 sequences", window, clock);
     auto& animator = juce::Desktop::getInstance().getAnimator();
 
-    EXPECT_TRUE (banner.isOnWindow());
-    EXPECT_EQ (banner.getParentComponent(), &activeWindow.window);
+    EXPECT_EQ (banner.getParentComponent(), &window);
     EXPECT_EQ (banner.getBounds(), juce::Rectangle<int> (-600, 400, 600, 120));
     EXPECT_TRUE (animator.isAnimating (&banner));
     EXPECT_EQ (animator.getComponentDestination (&banner), juce::Rectangle<int> (-20, 400, 600, 120));
@@ -52,7 +50,7 @@ TEST_F (AchievementComponentTest, slidesInFromBeyondTheLeftEdgeOfTheActiveWindow
 
 TEST_F (AchievementComponentTest, fadesAfterTenSecondsAndEndsAfterTwelve)
 {
-    AchievementComponent banner ("Full House", "Use all 16 sequences");
+    AchievementComponent banner ("Full House", "Use all 16 sequences", window, clock);
     int endings = 0;
     banner.onFinished = [&] { ++endings; };
     banner.setVisible (true); // as after the slide-in
@@ -76,7 +74,7 @@ TEST_F (AchievementComponentTest, fadesAfterTenSecondsAndEndsAfterTwelve)
     EXPECT_EQ (endings, 1);
 }
 
-TEST_F (AchievementComponentTest, theTrackerDeletesItsBannerWhenItEndsByClickOrByTime)
+TEST_F (AchievementComponentTest, theBannersAreDeletedWhenTheyEndByClickOrByTime)
 {
     const std::pair<const char*, std::function<void (AchievementComponent&)>> endings[] = {
         { "click", [] (AchievementComponent& banner) { clickOn (banner); } },
@@ -91,23 +89,28 @@ TEST_F (AchievementComponentTest, theTrackerDeletesItsBannerWhenItEndsByClickOrB
     for (const auto& [name, end] : endings)
     {
         SCOPED_TRACE (name);
-        TemporaryHome emptyStore;
-        AchievementTracker tracker;
-        tracker.progress (tracker.get (Achievements::fullHouse));
+        AchievementBanners banners (clock);
+        ASSERT_TRUE (banners.show ("Full House", "Use all 16 sequences", &window));
 
-        auto* banner = findBanner (activeWindow.window);
+        auto* banner = findBanner (window);
         ASSERT_NE (banner, nullptr);
 
         end (*banner);
-        EXPECT_EQ (findBanner (activeWindow.window), nullptr);
+        EXPECT_EQ (findBanner (window), nullptr);
+        EXPECT_EQ (banners.getNumShown(), 0);
     }
+}
+
+TEST_F (AchievementComponentTest, withoutAWindowNoBannerIsShown)
+{
+    AchievementBanners banners (clock);
+    EXPECT_FALSE (banners.show ("Full House", "Use all 16 sequences", nullptr));
+    EXPECT_EQ (banners.getNumShown(), 0);
 }
 
 TEST_F (AchievementComponentTest, showsTheTrophyTheTitleAndTheDescriptionOnTwoPanels)
 {
-    activeWindow.active = false;
-    AchievementComponent banner ("Full House", "Use all 16 sequences");
-    ASSERT_FALSE (banner.isOnWindow());
+    AchievementComponent banner ("Full House", "Use all 16 sequences", window, clock);
     banner.setSize (600, 120);
 
     const auto image = banner.createComponentSnapshot (banner.getLocalBounds(), true, 1.0f);

@@ -1,7 +1,7 @@
 #include "ui/dialogs/DialogComponent.h"
+#include "ScriptedModalRunner.h"
 #include "style/Palette.h"
 #include "support/JucePrinters.h"
-#include "support/ScriptedModalRunner.h"
 #include "ui/dialogs/DialogPresenter.h"
 #include "ui/dialogs/VersionSelectorComponent.h"
 
@@ -72,6 +72,7 @@ TEST (DialogComponentTest, paintsTheAccentBackgroundAndTheButtonRowLine)
 TEST (DialogPresenterTest, returnsThePressedButtonAndNeverStacksTheSameMessage)
 {
     ScriptedModalRunner runner ({ 1, 0, 0 });
+    DialogPresenter presenter (runner);
     int nestedSame = -2, nestedOther = -2;
 
     runner.onShow = [&] (DialogComponent& dialog)
@@ -79,11 +80,11 @@ TEST (DialogPresenterTest, returnsThePressedButtonAndNeverStacksTheSameMessage)
         if (dialog.getMessageLabel().getText() != "First")
             return;
 
-        nestedSame = DialogPresenter::getInstance().showDialog ("Again", "First", { "Ok" });
-        nestedOther = DialogPresenter::getInstance().showDialog ("Other", "Second", { "Ok" });
+        nestedSame = presenter.showDialog ("Again", "First", { "Ok" });
+        nestedOther = presenter.showDialog ("Other", "Second", { "Ok" });
     };
 
-    EXPECT_EQ (DialogPresenter::getInstance().showDialog ("Title", "First", { "Yes", "No" }), 1);
+    EXPECT_EQ (presenter.showDialog ("Title", "First", { "Yes", "No" }), 1);
     EXPECT_EQ (nestedSame, -1);
     EXPECT_EQ (nestedOther, 0);
 
@@ -92,8 +93,7 @@ TEST (DialogPresenterTest, returnsThePressedButtonAndNeverStacksTheSameMessage)
     EXPECT_EQ (runner.shown[0].buttons, juce::StringArray ({ "Yes", "No" }));
     EXPECT_EQ (runner.shown[1].message, "Second");
 
-    EXPECT_EQ (DialogPresenter::getInstance().showDialog ("Title", "First", { "Ok" }), 0)
-        << "once closed, the message can be shown again";
+    EXPECT_EQ (presenter.showDialog ("Title", "First", { "Ok" }), 0) << "once closed, the message can be shown again";
 }
 
 TEST (VersionSelectorComponentTest, offersTheStageShowOnlyWhenAskedAndReturnsTheChoice)
@@ -114,10 +114,11 @@ TEST (VersionSelectorComponentTest, offersTheStageShowOnlyWhenAskedAndReturnsThe
 TEST (VersionSelectorComponentTest, thePresenterRunsItWithItsColours)
 {
     ScriptedModalRunner runner ({ 1 });
+    DialogPresenter presenter (runner);
     juce::Colour titleColour;
     runner.onShow = [&] (DialogComponent& dialog)
     { titleColour = dialog.getTitleLabel().findColour (juce::Label::textColourId); };
 
-    EXPECT_EQ (DialogPresenter::getInstance().showVersionSelector (false), 1);
+    EXPECT_EQ (presenter.showVersionSelector (false), SetupSource::hostVersion7);
     EXPECT_EQ (titleColour, Palette::dialogTitle.withSaturation (0.75f));
 }

@@ -17,16 +17,14 @@ class FactoryScene
 public:
     explicit FactoryScene (const juce::Array<Slice>& slices) : scene (makeScreens (slices))
     {
-        grid = new ResizableGridComponent();
-        controller.registerComponent (grid);
+        grid = new ResizableGridComponent (controller);
         scene.preview->getParentComponent()->addChildComponent (grid);
 
-        controller.registerComponent (&factory);
         factory.onFoldChanged = [this] (bool shown)
         {
             grid->setVisible (shown);
             scene.preview->setShowCentres (shown);
-            controller.setFactoryShown (shown);
+            controller.getFactory().setFactoryShown (shown);
         };
     }
 
@@ -62,7 +60,7 @@ public:
     PreviewScene scene;
     ProjectController& controller = scene.controller;
     ResizableGridComponent* grid = nullptr; // owned by the canvas
-    FactoryView factory;
+    FactoryView factory { controller };
 
 private:
     static juce::Array<Screen> makeScreens (const juce::Array<Slice>& slices)

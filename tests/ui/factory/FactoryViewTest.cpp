@@ -140,7 +140,7 @@ TEST_F (FactoryViewTest, openingOnASequenceWithStepsOnlyLoadsItsGridAndPattern)
     click (button ("Flip X"));
 
     EXPECT_EQ (factory.steps(), IdLists ({ { 3, 6, 1, 2, 4, 5 }, {}, {}, {}, {} }));
-    EXPECT_TRUE (controller.getPattern().flipX);
+    EXPECT_TRUE (controller.getFactory().getPattern().flipX);
 }
 
 TEST_F (FactoryViewTest, everyControlRegeneratesTheStepsWhileOpen)
@@ -178,7 +178,7 @@ TEST_F (FactoryViewTest, everyControlRegeneratesTheStepsWhileOpen)
         c.change (test);
 
         EXPECT_EQ (test.factory.steps(), c.steps);
-        EXPECT_EQ (test.controller.getPattern(),
+        EXPECT_EQ (test.controller.getFactory().getPattern(),
                    Pattern::fromValueTree (test.sequenceNode().getChildWithName (IDs::Pattern)));
     }
 
@@ -192,20 +192,20 @@ TEST_F (FactoryViewTest, everyControlRegeneratesTheStepsWhileOpen)
     auto shuffled = factory.steps();
     std::sort (shuffled.begin(), shuffled.end());
     EXPECT_EQ (shuffled, IdLists ({ { 1, 4 }, { 2, 5 }, { 3, 6 } }));
-    EXPECT_TRUE (controller.getPattern().random);
-    EXPECT_EQ (controller.getPattern().repeat, 3);
+    EXPECT_TRUE (controller.getFactory().getPattern().random);
+    EXPECT_EQ (controller.getFactory().getPattern().repeat, 3);
 }
 
 TEST_F (FactoryViewTest, resetGridBringsBackTheAutomaticBorders)
 {
     factory.clickHeader();
-    controller.setFactoryGrid ({ 50, 200, 350 }, { 50, 250 });
+    controller.getFactory().setFactoryGrid ({ 50, 200, 350 }, { 50, 250 });
     ASSERT_EQ (factory.steps(), IdLists ({ { 1, 2, 4, 5 }, { 3, 6 } }));
 
     click (button ("Reset Grid"));
 
-    EXPECT_EQ (controller.getFactoryGrid().x, juce::Array<int> ({ 50, 150, 250, 350 }));
-    EXPECT_EQ (controller.getFactoryGrid().y, juce::Array<int> ({ 50, 150, 250 }));
+    EXPECT_EQ (controller.getFactory().getFactoryGrid().x, juce::Array<int> ({ 50, 150, 250, 350 }));
+    EXPECT_EQ (controller.getFactory().getFactoryGrid().y, juce::Array<int> ({ 50, 150, 250 }));
     EXPECT_EQ (factory.lineCentres (true), Centres ({ 50, 150, 250, 350 }));
     EXPECT_EQ (factory.steps(), sixSteps);
 }

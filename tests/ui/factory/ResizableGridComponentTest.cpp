@@ -1,5 +1,6 @@
 #include "FactoryScene.h"
 #include "factory/SliceLayouts.h"
+#include "support/DocumentEdits.h"
 
 #include "support/JucePrinters.h"
 
@@ -10,7 +11,7 @@ namespace
     using Point = juce::Point<float>;
     using Centres = std::vector<int>;
 
-    struct Notifications : public UpdateableComponent
+    struct Notifications : public ProjectController::Listener
     {
         void stepChanged() override { ++steps; }
         int steps = 0;
@@ -24,10 +25,10 @@ namespace
         ResizableGridTest()
         {
             factory.clickHeader();
-            controller.registerComponent (&notifications);
+            controller.addListener (&notifications);
         }
 
-        juce::Array<int> storedXBorders() { return controller.getFactoryGrid().x; }
+        juce::Array<int> storedXBorders() { return controller.getFactory().getFactoryGrid().x; }
 
         bool pressKey (int code, juce::ModifierKeys modifiers = {})
         {
@@ -60,7 +61,7 @@ TEST_F (ResizableGridTest, showsALinePerBorderSpanningTheOutermostLinesOfTheOthe
         EXPECT_EQ (line->getBounds().withY (0), juce::Rectangle<int> (0, 0, 332, 32));
 
     // A sequence whose stored grid has no borders leaves the lines as they were.
-    auto sequence = controller.createSequence (1, 0);
+    auto sequence = DocumentEdits::sequence (controller, 1);
     sequence.appendChild (juce::ValueTree (IDs::grid), nullptr);
     controller.selectSequence (1);
 
@@ -129,13 +130,13 @@ TEST_F (ResizableGridTest, deleteRemovesTheHoveredLineWhileItsAxisKeepsTwo)
     // Backspace does the same, down to the last two lines of an axis.
     scene.hover (onY150);
     pressKey (juce::KeyPress::backspaceKey);
-    EXPECT_EQ (controller.getFactoryGrid().y, juce::Array<int> ({ 50, 250 }));
+    EXPECT_EQ (controller.getFactory().getFactoryGrid().y, juce::Array<int> ({ 50, 250 }));
 
     const auto generations = notifications.steps;
     scene.hover (onY50);
     pressKey (juce::KeyPress::deleteKey);
 
-    EXPECT_EQ (controller.getFactoryGrid().y, juce::Array<int> ({ 50, 250 }));
+    EXPECT_EQ (controller.getFactory().getFactoryGrid().y, juce::Array<int> ({ 50, 250 }));
     EXPECT_EQ (notifications.steps, generations + 1) << "the lines are still committed";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controller/ProjectController.h"
 #include "setup/PointLists.h"
+#include "support/TestProject.h"
 #include "ui/canvas/CanvasContainer.h"
 #include "ui/preview/Preview.h"
 
@@ -31,8 +31,7 @@ public:
         for (const auto& screen : screens)
             node.appendChild (screen.toValueTree(), nullptr);
 
-        preview = new Preview();
-        controller.registerComponent (preview);
+        preview = new Preview (controller);
 
         auto canvas = std::make_unique<CanvasContainer>();
         canvas->addAndMakeVisible (preview);
@@ -71,6 +70,10 @@ public:
         juce::ModifierKeys::currentModifiers = {};
     }
 
+    /** A press that is not let go yet, and its release. */
+    void press (Point at) { send (at, false), send (at, true); }
+    void release (Point at) { send (at, false); }
+
     /** Moves the pointer without pressing. */
     void hover (Point at) { send (at, false); }
 
@@ -104,8 +107,9 @@ public:
         return buttonsWhere ([] (auto& b) { return b.isVisible(); });
     }
 
-    ProjectController controller; // outlives the views
-    ZoomportComponent zoomport;
+    TestProject project;
+    ProjectController& controller = project.controller; // outlives the views
+    ZoomportComponent zoomport { project.environment };
     Preview* preview = nullptr; // owned by the canvas
 
 private:

@@ -10,7 +10,7 @@ namespace
     using namespace SceneSlices;
 
     /** Counts what the controller tells the views. */
-    struct Notifications : public UpdateableComponent
+    struct Notifications : public ProjectController::Listener
     {
         void stepChanged() override { ++steps; }
         int steps = 0;
@@ -33,7 +33,7 @@ namespace
     class PreviewTest : public testing::Test
     {
     protected:
-        PreviewTest() { scene.controller.registerComponent (&notifications); }
+        PreviewTest() { scene.controller.addListener (&notifications); }
 
         PreviewScene scene { testSetup() };
         ProjectController& controller = scene.controller;
@@ -52,7 +52,8 @@ TEST_F (PreviewTest, showsEverySliceOfTheSetupInSetupOrderWithTheFirstOnTop)
     for (auto* button : buttons)
     {
         names.add (button->getName());
-        EXPECT_EQ (button->getBounds(), preview.getLocalBounds()) << "every slice covers the whole preview";
+        EXPECT_EQ (button->getBounds(), button->getArea()) << "every slice takes the area of its outline";
+        EXPECT_TRUE (button->getBounds().toFloat().contains (button->getPathBounds()));
     }
 
     EXPECT_EQ (names, juce::StringArray ({ "A", "B", "C", "D", "E", "F" }));
@@ -135,7 +136,9 @@ TEST_F (PreviewTest, clicksAndDragsSwitchTheSlicesTheyReachAndStoreTheStepInSetu
         { "the same, released over a slice", {}, { inA, inA + Point (10, 0), inB, inC, inB }, { 1, 3 } },
         { "each is inverted from its own state", { 2 }, { inA, inA + Point (10, 0), inB, inC }, { 1, 3 } },
         { "a drag that leaves the pressed slice at once keeps it", {}, { inA, inB, inC }, { 2, 3 } },
-        { "a ghost in the step drops out at the next click", { 4, 3 }, { inA }, { 1, 3 } },
+        { "a ghost in the step stays in it", { 4, 3 }, { inA }, { 1, 3, 4 } },
+        { "so does a slice the setup does not hold", { 99, 3 }, { inA }, { 1, 3, 99 } },
+        { "and one of a hidden screen", { 6 }, { inA }, { 1, 6 } },
         { "a drag does not switch a ghost", {}, { inA, inD }, { 1 } },
     };
 
@@ -146,8 +149,28 @@ TEST_F (PreviewTest, clicksAndDragsSwitchTheSlicesTheyReachAndStoreTheStepInSetu
 
         scene.gesture (c.path);
         EXPECT_EQ (scene.currentStep(), c.after);
-        EXPECT_EQ (scene.litButtons(), c.after) << "the buttons show the stored step";
+        EXPECT_EQ (scene.litButtons(),
+                   scene.buttonsWhere ([&] (auto& b) { return c.after.contains (b.getUniqueId()); }))
+            << "the buttons show the stored step";
     }
+}
+
+TEST_F (PreviewTest, aClickWhosePressOutlivesAChangeOfTheSetupStillReachesTheDocument)
+{
+    scene.press (inA);
+    ASSERT_EQ (preview.getButtons().size(), 6);
+
+    // The host changes its setup while the button is held: a slice more.
+    auto screens = controller.getDataManager().getOrCreateChild (IDs::screens);
+    screens.getChild (0).appendChild (rectangle (7, "G", { 800, 100, 50, 50 }).toValueTree(), nullptr);
+    preview.setupChanged();
+    scene.release (inA);
+
+    EXPECT_EQ (scene.currentStep(), SliceIds ({ 1 }));
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    EXPECT_EQ (preview.getButtons().size(), 7) << "the new setup shows once the button is let go";
+    EXPECT_EQ (scene.litButtons(), SliceIds ({ 1 }));
 }
 
 TEST_F (PreviewTest, pressesOnAGhostOrBetweenSlicesChangeNothing)

@@ -1,6 +1,6 @@
 #include "PreviewScene.h"
+#include "support/TestProject.h"
 
-#include "support/ScriptedActiveWindow.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +15,16 @@ namespace
     class SliceToggleAchievementsTest : public testing::Test
     {
     protected:
-        int countOf (const Achievement& achievement)
-        {
-            return scene.controller.getAchievementTracker().get (achievement).count;
-        }
+        SliceToggleAchievementsTest() { scene.project.environment.windowActive = true; }
+
+        int countOf (const Achievement& achievement) { return scene.project.achievements.get (achievement).count; }
 
         bool counted (const Achievement& achievement)
         {
-            const auto& record = scene.controller.getAchievementTracker().get (achievement);
+            const auto& record = scene.project.achievements.get (achievement);
             return record.count > 0 || record.triggered;
         }
 
-        ScriptedActiveWindow activeWindow;
         PreviewScene scene { { screen (
             1, { rectangle (1, "A", { 100, 100, 200, 200 }), rectangle (2, "B", { 350, 100, 200, 200 }) }) } };
     };
@@ -91,11 +89,12 @@ TEST (PixelHunterTest, aClickOnASliceWithASideOfOnePixelCounts)
     {
         SCOPED_TRACE (c.name);
         TemporaryHome home;
-        ScriptedActiveWindow activeWindow;
-        ProjectController controller;
+        TestProject project;
+        project.environment.windowActive = true;
+        ProjectController& controller = project.controller;
 
         controller.noteSliceToggled (c.slice);
-        const auto& record = controller.getAchievementTracker().get (Achievements::pixelHunter);
+        const auto& record = project.achievements.get (Achievements::pixelHunter);
         EXPECT_EQ (record.count > 0 || record.triggered, c.counts);
     }
 }

@@ -1,4 +1,6 @@
 #include "ui/sequencer/Sequencer.h"
+#include "support/DocumentEdits.h"
+#include "support/TestProject.h"
 
 #include "controller/ProjectController.h"
 #include "style/Palette.h"
@@ -41,16 +43,12 @@ namespace
         {
             parent.setBounds (0, 0, 1400, 700);
             parent.addAndMakeVisible (sequencer);
-            controller.registerComponent (&sequencer);
             sequencer.setBounds (panel);
             sequencer.stepChanged();
             deliverMessages();
         }
 
-        int countOf (const Achievement& achievement)
-        {
-            return controller.getAchievementTracker().get (achievement).count;
-        }
+        int countOf (const Achievement& achievement) { return project.achievements.get (achievement).count; }
 
         /** Runs playback ticks and gives the 1-based steps shown after each. */
         std::vector<int> play (int ticks)
@@ -75,9 +73,11 @@ namespace
         /** A width that gives a step row exactly 1000 px wide. */
         const Rect panel { 50, 550, 1220, 100 };
 
-        ProjectController controller;
+        TestProject project;
+
+        ProjectController& controller = project.controller;
         juce::Component parent;
-        Sequencer sequencer;
+        Sequencer sequencer { controller };
     };
 }
 
@@ -268,7 +268,7 @@ TEST_F (SequencerTest, aHandEditedLengthShowsAsStoredWithoutBreakingThePanel)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.last.toString());
-        auto sequence = controller.createSequence (0, 0);
+        auto sequence = DocumentEdits::sequence (controller, 0);
         sequence.getChildWithName (IDs::steps).setProperty (IDs::last, c.last, nullptr);
         sequencer.stepChanged();
         deliverMessages();
@@ -427,15 +427,15 @@ TEST_F (SequencerTest, theCopyGuidesArcsLandOnTheCellsOfTheScrolledRow)
 
 TEST_F (SequencerTest, paintsATranslucentPanel)
 {
-    const auto panel = sequencer.createComponentSnapshot (sequencer.getLocalBounds());
-    const auto inside = panel.getPixelAt (5, 50);
+    const auto image = sequencer.createComponentSnapshot (sequencer.getLocalBounds());
+    const auto inside = image.getPixelAt (5, 50);
     const auto expected = Palette::slateDark.withAlpha (Palette::floatingPanelAlpha);
 
     EXPECT_NEAR (inside.getAlpha(), expected.getAlpha(), 1);
     EXPECT_NEAR (inside.getRed(), expected.getRed(), 1);
     EXPECT_NEAR (inside.getGreen(), expected.getGreen(), 1);
     EXPECT_NEAR (inside.getBlue(), expected.getBlue(), 1);
-    EXPECT_EQ (panel.getPixelAt (0, 0).getAlpha(), 0) << "rounded corners";
+    EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0) << "rounded corners";
 }
 
 TEST_F (SequencerTest, theButtonsAreDiscsWithTheirSymbolsCutOut)

@@ -1,5 +1,7 @@
 #include "ui/sequencer/Stepper.h"
-#include "controller/ProjectController.h"
+
+#include "support/DocumentEdits.h"
+#include "support/TestProject.h"
 #include "ui/sequencer/CopyGuideComponent.h"
 
 #include "support/SyntheticMouse.h"
@@ -14,7 +16,7 @@ namespace
     constexpr int rowHeight = 100;
 
     /** Plays the part of the row's owner: refreshes and sizes it after every change. */
-    class RowOwner : public UpdateableComponent
+    class RowOwner : public ProjectController::Listener
     {
     public:
         explicit RowOwner (Stepper& row) : stepper (row) {}
@@ -91,26 +93,17 @@ protected:
         viewport.setViewedComponent (&stepper, false);
         guide.setVisible (false);
 
-        controller->registerComponent (&owner);
+        controller.addListener (&owner);
         owner.stepChanged();
         deliverAsyncClicks();
     }
 
-    void put (int step, const SliceIds& ids)
-    {
-        controller->setStepSlices (0, step, ids);
-        controller->documentChanged();
-    }
+    void put (int step, const SliceIds& ids) { DocumentEdits::putStep (controller, 0, step, ids); }
 
     /** Sets the stored step count without the controller's checks, as a hand-edited file might. */
     void storeLastStepIndex (int last)
     {
-        auto sequence = controller->getDataManager().getSequence (0);
-
-        if (! sequence.isValid())
-            sequence = controller->createSequence (0, 0);
-
-        sequence.getChildWithName (IDs::steps).setProperty (IDs::last, last, nullptr);
+        DocumentEdits::sequence (controller, 0).getChildWithName (IDs::steps).setProperty (IDs::last, last, nullptr);
         owner.stepChanged();
         deliverAsyncClicks();
     }
@@ -131,8 +124,8 @@ protected:
     {
         std::vector<int> steps;
 
-        for (int i = 0; i <= controller->getLastStepIndex(); ++i)
-            if (controller->getStepSlices (0, i) == ids)
+        for (int i = 0; i <= controller.getLastStepIndex(); ++i)
+            if (controller.getStepSlices (0, i) == ids)
                 steps.push_back (i);
 
         return steps;
@@ -143,8 +136,8 @@ protected:
         return { stepper.getCell (cellIndex)->getBounds().getCentreX(), 5 };
     }
 
-    ProjectController projectController;
-    ProjectController* controller = &projectController;
+    TestProject project;
+    ProjectController& controller = project.controller;
     Stepper stepper { controller };
     RowOwner owner { stepper };
     juce::Viewport viewport;
@@ -164,10 +157,10 @@ TEST_F (StepperTest, showsOneCellPerStepAndRebuildsOnlyWhenTheLengthChanges)
 
     juce::Component::SafePointer<StepperButton> first (stepper.getCell (0));
 
-    controller->selectStep (3);
+    controller.selectStep (3);
     EXPECT_NE (first.getComponent(), nullptr);
 
-    controller->setLastStep (7);
+    controller.setLastStep (7);
     EXPECT_EQ (first.getComponent(), nullptr);
     EXPECT_EQ (stepper.getNumCells(), 8);
 }
@@ -187,14 +180,14 @@ TEST_F (StepperTest, lightsTheCurrentStepAndLeavesTheCellsAloneWhenItLiesBeyondT
 {
     EXPECT_EQ (litCells(), std::vector<int> { 0 });
 
-    controller->selectStep (5);
+    controller.selectStep (5);
     deliverAsyncClicks();
     EXPECT_EQ (litCells(), std::vector<int> { 5 });
 
     Gesture click (stepper, 8);
     click.release (false);
     deliverAsyncClicks();
-    EXPECT_EQ (controller->getCurrentStep(), 8);
+    EXPECT_EQ (controller.getCurrentStep(), 8);
     EXPECT_EQ (litCells(), std::vector<int> { 8 });
 
     storeLastStepIndex (3);
@@ -204,7 +197,7 @@ TEST_F (StepperTest, lightsTheCurrentStepAndLeavesTheCellsAloneWhenItLiesBeyondT
     owner.stepChanged();
     deliverAsyncClicks();
     EXPECT_EQ (litCells(), std::vector<int> { 2 });
-    EXPECT_EQ (controller->getCurrentStep(), 8);
+    EXPECT_EQ (controller.getCurrentStep(), 8);
 }
 
 TEST_F (StepperTest, dragReleasedAtOnceCopiesOntoTheTargetAndSelectsIt)
@@ -223,7 +216,7 @@ TEST_F (StepperTest, dragReleasedAtOnceCopiesOntoTheTargetAndSelectsIt)
     deliverAsyncClicks();
 
     EXPECT_EQ (stepsHolding (copied), (std::vector<int> { 2, 4 }));
-    EXPECT_EQ (controller->getCurrentStep(), 4);
+    EXPECT_EQ (controller.getCurrentStep(), 4);
     EXPECT_EQ (litCells(), std::vector<int> { 4 });
     EXPECT_FALSE (guide.isVisible());
     EXPECT_FALSE (stepper.isTimerRunning());
@@ -250,8 +243,8 @@ TEST_F (StepperTest, restingOnTheTargetCopiesOntoEveryKthStepWrappingRound)
     {
         SCOPED_TRACE ("from " + juce::String (c.source) + " onto " + juce::String (c.target));
 
-        controller->setLastStep (15);
-        controller->setLastStep (7);
+        controller.setLastStep (15);
+        controller.setLastStep (7);
 
         for (int step = 0; step < 8; ++step)
             put (step, {});
@@ -274,13 +267,13 @@ TEST_F (StepperTest, restingOnTheTargetCopiesOntoEveryKthStepWrappingRound)
         deliverAsyncClicks();
 
         EXPECT_EQ (stepsHolding (copied), c.written);
-        EXPECT_EQ (controller->getCurrentStep(), c.target);
+        EXPECT_EQ (controller.getCurrentStep(), c.target);
     }
 }
 
 TEST_F (StepperTest, movingAfterRestingGoesBackToASingleCopy)
 {
-    controller->setLastStep (7);
+    controller.setLastStep (7);
     const SliceIds copied { 5 };
     put (0, copied);
 
@@ -315,7 +308,7 @@ TEST_F (StepperTest, returningToTheSourceHidesTheGuideAndCopiesNothing)
     hold.release (true);
     deliverAsyncClicks();
     EXPECT_EQ (stepsHolding (copied), std::vector<int> { 2 });
-    EXPECT_EQ (controller->getCurrentStep(), 6);
+    EXPECT_EQ (controller.getCurrentStep(), 6);
 }
 
 TEST_F (StepperTest, leavingTheShownPartOfTheRowHidesTheGuideAndCopiesNothing)

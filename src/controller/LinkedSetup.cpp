@@ -1,0 +1,113 @@
+#include "LinkedSetup.h"
+
+LinkedSetup::LinkedSetup (Environment& environment, DataManager& dataToUse) : data (dataToUse), setupLink (environment)
+{
+    data.getDocument().addListener (this);
+    watcher.onChange = [this]
+    {
+        if (onChange != nullptr)
+            onChange();
+    };
+}
+
+LinkedSetup::~LinkedSetup()
+{
+    data.getDocument().removeListener (this);
+}
+
+bool LinkedSetup::link()
+{
+    auto screensNode = data.getOrCreateChild (IDs::screens);
+
+    // A linked document keeps its screens until the host's setup changes while it is open.
+    if (! SetupLink::isLinked (screensNode))
+    {
+        const auto source = setupLink.askSource();
+
+        if (source == SetupSource::none)
+            return false;
+
+        // Another link may have happened while the user was asked: never two setups in one node.
+        if (! SetupLink::isLinked (screensNode))
+            setupLink.fill (screensNode, source);
+    }
+
+    watcher.watch (SetupLink::getLinkedFile (screensNode));
+    return true;
+}
+
+bool LinkedSetup::isLinked() const
+{
+    return SetupLink::isLinked (getScreensNode());
+}
+
+bool LinkedSetup::reload()
+{
+    auto screensNode = data.getOrCreateChild (IDs::screens);
+    return setupLink.reload (screensNode);
+}
+
+//==============================================================================
+juce::ValueTree LinkedSetup::getScreensNode() const
+{
+    return data.getDocument().getChildWithName (IDs::screens);
+}
+
+const juce::Array<Screen>& LinkedSetup::getScreens() const
+{
+    if (! screens.has_value())
+        screens = SetupLink::readScreens (getScreensNode());
+
+    return *screens;
+}
+
+int LinkedSetup::getSliceCount() const
+{
+    int count = 0;
+
+    for (const auto& screen : getScreens())
+        count += screen.slices.size();
+
+    return count;
+}
+
+juce::String LinkedSetup::getSetupName() const
+{
+    return SetupLink::getSetupName (getScreensNode());
+}
+
+CompositionSize LinkedSetup::getCompositionSize() const
+{
+    return SetupLink::getCompositionSize (getScreensNode());
+}
+
+//==============================================================================
+void LinkedSetup::screensMayHaveChanged (const juce::ValueTree& tree)
+{
+    const auto screensNode = getScreensNode();
+
+    if (tree == screensNode || tree.isAChildOf (screensNode) || ! screensNode.isValid())
+        screens.reset();
+}
+
+void LinkedSetup::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+{
+    screensMayHaveChanged (tree);
+}
+
+void LinkedSetup::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree&)
+{
+    screensMayHaveChanged (parent);
+}
+
+void LinkedSetup::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int)
+{
+    // A screens node taken away from the root takes the decoded screens with it.
+    screensMayHaveChanged (parent);
+    screensMayHaveChanged (child);
+}
+
+void LinkedSetup::valueTreeRedirected (juce::ValueTree&)
+{
+    screens.reset();
+}

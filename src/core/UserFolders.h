@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** The user's own folders that the program reads and writes. The program never looks them up by
+    itself: the environment hands them out, so that every file it touches can be placed elsewhere.
+*/
+struct UserFolders
+{
+    /** Where the program, the host and the stage show application keep their files. */
+    juce::File documents;
+
+    /** Where the program keeps what is not the user's work (the achievement store). */
+    juce::File applicationData;
+
+    /** Where exports start. */
+    juce::File desktop;
+};

@@ -1,0 +1,71 @@
+#include "NativeEnvironment.h"
+
+namespace
+{
+    UserFolders findSystemFolders()
+    {
+        using juce::File;
+        return { File::getSpecialLocation (File::userDocumentsDirectory),
+                 File::getSpecialLocation (File::userApplicationDataDirectory),
+                 File::getSpecialLocation (File::userDesktopDirectory) };
+    }
+
+    std::optional<juce::File> resultOf (const juce::FileChooser& chooser, bool chosen)
+    {
+        return chosen ? std::optional<juce::File> (chooser.getResult()) : std::nullopt;
+    }
+}
+
+NativeEnvironment::NativeEnvironment() : folders (findSystemFolders()) {}
+
+juce::int64 NativeEnvironment::getMillisecondsNow()
+{
+    return juce::Time::currentTimeMillis();
+}
+
+juce::Point<float> NativeEnvironment::getMousePosition()
+{
+    return juce::Desktop::getMousePosition().toFloat();
+}
+
+bool NativeEnvironment::isSpaceBarDown()
+{
+    return juce::KeyPress::isKeyCurrentlyDown (juce::KeyPress::spaceKey);
+}
+
+bool NativeEnvironment::announceAchievement (const juce::String& title, const juce::String& description)
+{
+    return banners.show (title, description, juce::TopLevelWindow::getActiveTopLevelWindow());
+}
+
+//==============================================================================
+int NativeEnvironment::askUser (const juce::String& title, const juce::String& message,
+                                const juce::StringArray& buttonTexts)
+{
+    return dialogs.showDialog (title, message, buttonTexts);
+}
+
+SetupSource NativeEnvironment::askSetupSource (bool offerStageShow)
+{
+    return dialogs.showVersionSelector (offerStageShow);
+}
+
+std::optional<juce::File> NativeEnvironment::chooseFileToOpen (const juce::String& title, const juce::File& folder,
+                                                               const juce::String& patterns)
+{
+    juce::FileChooser chooser (title, folder, patterns, true);
+    return resultOf (chooser, chooser.browseForFileToOpen());
+}
+
+std::optional<juce::File> NativeEnvironment::chooseFileToSave (const juce::String& title, const juce::File& folder,
+                                                               const juce::String& patterns)
+{
+    juce::FileChooser chooser (title, folder, patterns, true);
+    return resultOf (chooser, chooser.browseForFileToSave (true));
+}
+
+std::optional<juce::File> NativeEnvironment::chooseFolder (const juce::String& title, const juce::File& folder)
+{
+    juce::FileChooser chooser (title, folder, {}, true);
+    return resultOf (chooser, chooser.browseForDirectory());
+}
