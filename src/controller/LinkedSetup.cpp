@@ -1,5 +1,32 @@
 #include "LinkedSetup.h"
 
+namespace
+{
+    // A setup that is missing or caught while the host writes it is no news: the host's next
+    // write is read.
+    bool isWorthTelling (XmlRefusal reason)
+    {
+        switch (reason)
+        {
+            case XmlRefusal::none:
+            case XmlRefusal::missing:
+            case XmlRefusal::unreadable:
+            case XmlRefusal::empty:
+            case XmlRefusal::cutOff:
+                return false;
+            case XmlRefusal::tooLarge:
+            case XmlRefusal::notText:
+            case XmlRefusal::tooManyElements:
+            case XmlRefusal::processingInstruction:
+            case XmlRefusal::notWellFormed:
+            case XmlRefusal::tooDeep:
+                return true;
+        }
+
+        return false;
+    }
+}
+
 LinkedSetup::LinkedSetup (Environment& environment, DataManager& dataToUse) : data (dataToUse), setupLink (environment)
 {
     data.getDocument().addListener (this);
@@ -29,7 +56,7 @@ bool LinkedSetup::link()
 
         // Another link may have happened while the user was asked: never two setups in one node.
         if (! SetupLink::isLinked (screensNode))
-            setupLink.fill (screensNode, source);
+            noteRead (setupLink.fill (screensNode, source));
     }
 
     watcher.watch (SetupLink::getLinkedFile (screensNode));
@@ -41,10 +68,38 @@ bool LinkedSetup::isLinked() const
     return SetupLink::isLinked (getScreensNode());
 }
 
-bool LinkedSetup::reload()
+void LinkedSetup::readHostSetup (std::function<void (const CurrentHostSetup&)> whenRead)
 {
+    hostSetupReader.read (
+        [folder = setupLink.getReloadFolder (getScreensNode()), whenRead]
+        {
+            auto current = std::make_shared<const CurrentHostSetup> (folder);
+            return [current, whenRead] { whenRead (*current); };
+        });
+}
+
+void LinkedSetup::waitForHostSetup()
+{
+    hostSetupReader.waitUntilIdle();
+}
+
+bool LinkedSetup::reload (const CurrentHostSetup& current)
+{
+    noteRead ({ current.getRefusedFile(), current.getRefusal() });
     auto screensNode = data.getOrCreateChild (IDs::screens);
-    return setupLink.reload (screensNode);
+    return SetupLink::reload (screensNode, current);
+}
+
+void LinkedSetup::noteRead (const SetupLink::Refusal& read)
+{
+    const auto told = refusal.has_value();
+    refusal.reset();
+
+    if (isWorthTelling (read.reason))
+        refusal = read;
+
+    if ((told || refusal.has_value()) && onRefusal != nullptr)
+        onRefusal();
 }
 
 //==============================================================================

@@ -36,6 +36,9 @@ public:
 
         /** A save failed, or saves work again after failing. */
         virtual void saveProblemChanged() {}
+
+        /** A setup file read was refused, or one is read again after a refusal. */
+        virtual void setupRefusalChanged() {}
     };
 
     /** The buttons of the sequencer panel. */
@@ -169,9 +172,16 @@ public:
     */
     void linkOutputSetup();
 
-    /** Takes the host's current setup into the document when it is the linked one, keeping the
-        current sequence and step. Run by the setup watcher; it waits while linking asks the user. */
+    /** Reads the host's current setup on a thread of its own, then takes it into the document
+        when it is the linked one, keeping the current sequence and step. Run by the setup
+        watcher; a setup read while linking asks the user is dropped. */
     void reloadOutputSetup();
+
+    /** Returns once the host's setup is no longer being read, after taking in the newest read. */
+    void waitForSetupReload() { setup.waitForHostSetup(); }
+
+    /** The setup file read last, when it was refused for a reason the user should hear of. */
+    const std::optional<SetupLink::Refusal>& getSetupRefusal() const noexcept { return setup.getRefusal(); }
 
     /** The document's screens with all their slices, in setup order. The list stays valid
         until the screens change. */
@@ -208,7 +218,8 @@ private:
         grid,
         setup,
         slicesEnabled,
-        saveProblem
+        saveProblem,
+        setupRefusal
     };
 
     /** The one path of every edit: begins the transaction (none for an empty name), applies the
@@ -230,6 +241,7 @@ private:
     int stepCount() const;
     void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
     bool linkSetup();
+    void followHost (const CurrentHostSetup& current);
     void showLinkedSetup (int sequence, int step);
     void showDocument();
 

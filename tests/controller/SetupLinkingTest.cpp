@@ -55,8 +55,15 @@ namespace
 
         juce::String linkedPath() { return getScreensNode (controller)[IDs::assFile].toString(); }
 
-        // The watcher's ticks are called directly rather than waited for.
-        void tick() { controller.getSetupWatcher().timerCallback(); }
+        // The watcher's ticks are called directly rather than waited for; a tick that sees a
+        // change starts a read of the host's setup, which is waited for.
+        void tick()
+        {
+            startReload();
+            controller.waitForSetupReload();
+        }
+
+        void startReload() { controller.getSetupWatcher().timerCallback(); }
 
         /** Rewrites a file the way the host does while the editor runs: later than before. */
         void rewrite (const juce::File& file, const juce::String& text)
@@ -277,6 +284,57 @@ TEST_F (SetupLinkingTest, aChangeOfTheHostWhileTheUserChoosesAVersionNeitherLink
     EXPECT_EQ (screenIds (controller), Ids ({ 7 })) << "one copy of the setup";
     EXPECT_EQ (controller.getSliceCount(), 2);
     EXPECT_EQ (project.environment.setupSourceOffers.size(), 1u);
+}
+
+TEST_F (SetupLinkingTest, theHostsSetupIsReadOffTheMessageThreadAndTakenInOnIt)
+{
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11, 12 } }, { 2, { 21 } } }));
+    link ({ preferences });
+    controller.setCurrentStepSlices ({ 11 });
+
+    struct ThreadRecorder : public Recorder
+    {
+        void setupChanged() override
+        {
+            Recorder::setupChanged();
+            onMessageThread = juce::MessageManager::getInstance()->isThisTheMessageThread();
+        }
+
+        bool onMessageThread = false;
+    } threads;
+
+    controller.addListener (&threads);
+    rewrite (preferences, setup ({ { 1, { 11, 12, 13 } }, { 2, { 21 } } }));
+    startReload();
+
+    // Clicks made while the setup is read reach the document, and the reload keeps them.
+    EXPECT_EQ (controller.getSliceCount(), 3) << "nothing taken in before the message thread takes it";
+    controller.setScreenEnabled (2, false);
+    controller.setCurrentStepSlices ({ 11, 12 });
+    threads.log.clear();
+    controller.waitForSetupReload();
+    controller.removeListener (&threads);
+
+    EXPECT_EQ (controller.getSliceCount(), 4);
+    EXPECT_EQ (switchedOnScreens (controller), Ids ({ 1 }));
+    EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 11, 12 }));
+    EXPECT_EQ (threads.log, juce::StringArray ({ "step", "grid", "setup" }));
+    EXPECT_TRUE (threads.onMessageThread);
+}
+
+TEST_F (SetupLinkingTest, aNewerReloadSupersedesOneStillReading)
+{
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11 } } }));
+    link ({ preferences });
+
+    rewrite (preferences, setup ({ { 1, { 11, 12 } } }));
+    startReload();
+    rewrite (preferences, setup ({ { 1, { 11, 12, 13 } } }));
+    tick();
+
+    EXPECT_EQ (controller.getSliceCount(), 3);
+    EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" })) << "one reload taken in";
+    EXPECT_EQ (project.achievements.get (Achievements::tweaker).count, 1);
 }
 
 TEST_F (SetupLinkingTest, reloadKeepsScreensSwitchedOffInTheEditorAndThoseTheHostHidesOff)
