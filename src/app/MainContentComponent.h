@@ -9,6 +9,7 @@
 #include "ui/factory/ResizableGridComponent.h"
 #include "ui/look/FlatLookAndFeel.h"
 #include "ui/notices/SaveWarningBar.h"
+#include "ui/notices/SetupRefusalBar.h"
 #include "ui/widgets/OutlineComponent.h"
 
 /** Fills the main window: owns every panel over the controller's document, lays the panels out
@@ -35,6 +36,7 @@ public:
     StageBrowserComponent& getStageBrowser() noexcept { return *stageBrowser; }
     OutlineComponent& getOutline() noexcept { return *outline; }
     SaveWarningBar& getSaveWarning() noexcept { return *saveWarning; }
+    SetupRefusalBar& getSetupRefusal() noexcept { return *setupRefusal; }
     Sequencer& getSequencer() noexcept { return *sequencer; }
 
     //==============================================================================
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<Sequencer> sequencer;
     std::unique_ptr<FactoryView> factoryView;
     std::unique_ptr<SaveWarningBar> saveWarning;
+    std::unique_ptr<SetupRefusalBar> setupRefusal;
     std::unique_ptr<EditorCommands> commands;
     bool experimentalMenuShown = false;
 

@@ -2,6 +2,7 @@
 #include "support/TestProject.h"
 
 #include "controller/ProjectController.h"
+#include "core/XmlLimits.h"
 #include "support/JucePrinters.h"
 #include "support/TemporaryHome.h"
 
@@ -19,6 +20,7 @@ namespace
         void gridChanged() override { log.add ("grid"); }
         void setupChanged() override { log.add ("setup"); }
         void slicesEnabledChanged() override { log.add ("enabled"); }
+        void setupRefusalChanged() override { log.add ("refusal"); }
 
         juce::StringArray log;
     };
@@ -409,6 +411,59 @@ TEST_F (SetupLinkingTest, aPresetCaughtHalfWrittenChangesNothingButAnEmptyOneUnl
     EXPECT_EQ (getScreensNode (controller).getNumChildren(), 0);
     EXPECT_EQ (linkedPath(), preset.getFullPathName()) << "linked again from the start";
     EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" }));
+}
+
+TEST_F (SetupLinkingTest, anAbsurdSetupIsRefusedOncePerChangeAndTheDocumentKeepsItsScreens)
+{
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        XmlRefusal reason;
+    };
+
+    const auto deep = juce::String ("<a>").repeatedString ("<a>", XmlLimits::maxDepth + 1)
+                      + juce::String ("</a>").repeatedString ("</a>", XmlLimits::maxDepth + 1);
+
+    const Case cases[] = {
+        { "nested too deep", "<XmlState>" + deep + "</XmlState>", XmlRefusal::tooDeep },
+        { "an instruction inside", "<XmlState><?x y?></XmlState>", XmlRefusal::processingInstruction },
+        { "entities declared", "<!DOCTYPE XmlState [<!ENTITY e \"x\">]><XmlState/>", XmlRefusal::notWellFormed },
+    };
+
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11 } } }));
+    link ({ preferences });
+    controller.setCurrentStepSlices ({ 11 });
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto document = getScreensNode (controller).createCopy();
+        view.log.clear();
+
+        rewrite (preferences, c.text);
+        tick();
+        tick();
+
+        EXPECT_TRUE (getScreensNode (controller).isEquivalentTo (document));
+        EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 11 }));
+        EXPECT_EQ (view.log, juce::StringArray ({ "refusal" })) << "told once, not on every tick";
+        ASSERT_TRUE (controller.getSetupRefusal().has_value());
+        EXPECT_EQ (controller.getSetupRefusal()->file, preferences);
+        EXPECT_EQ (controller.getSetupRefusal()->reason, c.reason);
+
+        rewrite (preferences, c.text);
+        tick();
+        EXPECT_EQ (view.log, juce::StringArray ({ "refusal", "refusal" })) << "told again after another change";
+    }
+
+    view.log.clear();
+    rewrite (preferences, setup ({ { 1, { 11, 12 } } }));
+    tick();
+
+    EXPECT_FALSE (controller.getSetupRefusal().has_value());
+    EXPECT_EQ (view.log, juce::StringArray ({ "refusal", "step", "grid", "setup" }));
+    EXPECT_EQ (controller.getSliceCount(), 2);
 }
 
 TEST_F (SetupLinkingTest, aLinkedStageShowIsNotReadAgain)
