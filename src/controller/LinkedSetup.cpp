@@ -1,5 +1,7 @@
 #include "LinkedSetup.h"
 
+#include "core/NumberParser.h"
+
 namespace
 {
     // A setup that is missing or caught while the host writes it is no news: the host's next
@@ -68,12 +70,12 @@ bool LinkedSetup::isLinked() const
     return SetupLink::isLinked (getScreensNode());
 }
 
-void LinkedSetup::readHostSetup (std::function<void (const CurrentHostSetup&)> whenRead)
+void LinkedSetup::readHostSetup (std::function<void (CurrentHostSetup&)> whenRead)
 {
     hostSetupReader.read (
         [folder = setupLink.getReloadFolder (getScreensNode()), whenRead]
         {
-            auto current = std::make_shared<const CurrentHostSetup> (folder);
+            auto current = std::make_shared<CurrentHostSetup> (folder);
             return [current, whenRead] { whenRead (*current); };
         });
 }
@@ -83,11 +85,22 @@ void LinkedSetup::waitForHostSetup()
     hostSetupReader.waitUntilIdle();
 }
 
-bool LinkedSetup::reload (const CurrentHostSetup& current)
+bool LinkedSetup::reload (CurrentHostSetup& current)
 {
     noteRead ({ current.getRefusedFile(), current.getRefusal() });
     auto screensNode = data.getOrCreateChild (IDs::screens);
-    return SetupLink::reload (screensNode, current);
+
+    if (! SetupLink::reload (screensNode, current))
+        return false;
+
+    // The reading thread decoded the nodes before screens were switched off in them.
+    auto decoded = current.takeStoredScreens();
+
+    for (int i = 0; i < decoded.size(); ++i)
+        decoded.getReference (i).enabled = NumberParser::toBool (screensNode.getChild (i)[IDs::enabled]);
+
+    screens = std::move (decoded);
+    return true;
 }
 
 void LinkedSetup::noteRead (const SetupLink::Refusal& read)

@@ -25,14 +25,14 @@ public:
 
     /** Reads the setup the host uses now on a thread of its own, then hands it to whenRead on the
         message thread. A newer read supersedes one still under way, whose result is dropped. */
-    void readHostSetup (std::function<void (const CurrentHostSetup&)> whenRead);
+    void readHostSetup (std::function<void (CurrentHostSetup&)> whenRead);
 
     /** Returns once no read of the host's setup is under way, after handing over the newest. */
     void waitForHostSetup();
 
     /** Takes a setup read from the host into the document when it is the linked one; false,
-        changing nothing, otherwise. */
-    bool reload (const CurrentHostSetup& current);
+        changing nothing, otherwise. The setup is used up. */
+    bool reload (CurrentHostSetup& current);
 
     /** The file of the setup read last, when it was refused for a reason the user should hear
         of: not for one missing, or caught while it is written. */

@@ -450,10 +450,10 @@ void ProjectController::showDocument()
 void ProjectController::reloadOutputSetup()
 {
     if (! linking)
-        setup.readHostSetup ([this] (const CurrentHostSetup& current) { followHost (current); });
+        setup.readHostSetup ([this] (CurrentHostSetup& current) { followHost (current); });
 }
 
-void ProjectController::followHost (const CurrentHostSetup& current)
+void ProjectController::followHost (CurrentHostSetup& current)
 {
     // Linking may have begun while the setup was read; it asks the user, and the setup it links
     // is watched afresh.

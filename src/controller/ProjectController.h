@@ -241,7 +241,7 @@ private:
     int stepCount() const;
     void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
     bool linkSetup();
-    void followHost (const CurrentHostSetup& current);
+    void followHost (CurrentHostSetup& current);
     void showLinkedSetup (int sequence, int step);
     void showDocument();
 

@@ -18,12 +18,22 @@ CurrentHostSetup::CurrentHostSetup (const juce::File& hostFolder)
     if (presetName.isEmpty())
     {
         file = preferences;
+    }
+    else
+    {
+        file = HostFolders::getPresetFile (hostFolder, presetName);
+        setup = std::make_unique<const HostSetupFile> (file);
+    }
+
+    if (setup->getRefusal() != XmlRefusal::none)
+    {
+        refusedFile = file;
         return;
     }
 
-    file = HostFolders::getPresetFile (hostFolder, presetName);
-    setup = std::make_unique<const HostSetupFile> (file);
-
-    if (setup->getRefusal() != XmlRefusal::none)
-        refusedFile = file;
+    for (const auto& screen : setup->getScreens())
+    {
+        nodes.add (screen.toValueTree());
+        stored.add (Screen::fromValueTree (nodes.getLast()));
+    }
 }

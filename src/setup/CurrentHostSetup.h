@@ -3,7 +3,9 @@
 #include "HostSetupFile.h"
 
 /** The setup the host of a folder uses now, read from one parse of each file it takes: the
-    preferences, and the preset they name when they name one.
+    preferences, and the preset they name when they name one. Its screens come as records and
+    as the nodes a document holds, with the records those nodes decode to, so that the thread
+    that reads it also does the work of taking it in.
 
     It holds no reference to the files, so it may be read on one thread and used on another.
 */
@@ -27,9 +29,19 @@ public:
 
     CompositionSize getCompositionSize() const noexcept { return setup->getCompositionSize(); }
 
+    /** A node of the document's screens for each screen, not part of any tree. Taking one into a
+        document hands it over: use them once. */
+    const juce::Array<juce::ValueTree>& getScreenNodes() const noexcept { return nodes; }
+
+    /** What the nodes decode to as they were read, as a document's screens are decoded; taken
+        once, leaving none. */
+    juce::Array<Screen> takeStoredScreens() { return std::move (stored); }
+
 private:
     juce::File file, refusedFile;
     std::unique_ptr<const HostSetupFile> setup;
+    juce::Array<juce::ValueTree> nodes;
+    juce::Array<Screen> stored;
 
     JUCE_DECLARE_NON_COPYABLE (CurrentHostSetup)
 };

@@ -3,6 +3,7 @@
 #include "StageShowFile.h"
 #include "StageShowReader.h"
 #include "core/IDs.h"
+#include "core/NumberParser.h"
 
 SetupLink::SetupLink (Environment& environmentToUse)
     : environment (environmentToUse), hosts (environment.getUserFolders().documents)
@@ -48,7 +49,10 @@ SetupLink::Refusal SetupLink::fill (juce::ValueTree& screens, SetupSource source
         return {};
 
     const CurrentHostSetup current (hosts.getHostFolder (source == SetupSource::hostVersion6 ? 6 : 7));
-    addScreens (screens, current.getScreens());
+
+    for (const auto& node : current.getScreenNodes())
+        screens.appendChild (node, nullptr);
+
     setLink (screens, current.getFile(), current.getCompositionSize());
     return { current.getRefusedFile(), current.getRefusal() };
 }
@@ -102,12 +106,12 @@ bool SetupLink::reload (juce::ValueTree& screens, const CurrentHostSetup& curren
     screens.removeAllChildren (nullptr);
     screens.removeAllProperties (nullptr);
 
-    for (auto screen : setup)
+    for (auto node : current.getScreenNodes())
     {
-        if (switchedOff.contains (screen.uniqueId))
-            screen.enabled = false;
+        if (switchedOff.contains (NumberParser::toInt64 (node[IDs::uniqueId])))
+            node.setProperty (IDs::enabled, false, nullptr);
 
-        screens.appendChild (screen.toValueTree(), nullptr);
+        screens.appendChild (node, nullptr);
     }
 
     setLink (screens, current.getFile(), current.getCompositionSize());
