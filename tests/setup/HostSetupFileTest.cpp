@@ -356,6 +356,7 @@ TEST (HostSetupFileTest, readsTheStructuresOfTheHostsOwnFiles)
             EXPECT_EQ (setup.getRefusal(), XmlRefusal::none);
             c.check (setup);
             expectReadAsToday (file.getFile(), c.name);
+            expectLinkedAsToday (text, c.name);
         }
     }
 }
