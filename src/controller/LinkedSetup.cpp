@@ -90,8 +90,22 @@ bool LinkedSetup::reload (CurrentHostSetup& current)
     noteRead ({ current.getRefusedFile(), current.getRefusal() });
     auto screensNode = data.getOrCreateChild (IDs::screens);
 
+    // The screens taken out are freed on the reading thread: for a large setup that is much of
+    // the work of a reload.
+    juce::Array<juce::ValueTree> previousNodes;
+
+    for (const auto& node : screensNode)
+        previousNodes.add (node);
+
+    auto previousScreens = std::exchange (screens, std::nullopt);
+
     if (! SetupLink::reload (screensNode, current))
+    {
+        screens = std::move (previousScreens);
         return false;
+    }
+
+    hostSetupReader.release (std::make_pair (std::move (previousNodes), std::move (previousScreens)));
 
     // The reading thread decoded the nodes before screens were switched off in them.
     auto decoded = current.takeStoredScreens();

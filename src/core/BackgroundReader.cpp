@@ -29,6 +29,16 @@ void BackgroundReader::read (Read readToRun)
     changed.notify_all();
 }
 
+void BackgroundReader::releaseLater (std::shared_ptr<void> leftover)
+{
+    {
+        const std::scoped_lock locked (lock);
+        leftovers.push_back (std::move (leftover));
+    }
+
+    changed.notify_all();
+}
+
 void BackgroundReader::waitUntilIdle()
 {
     {
@@ -45,13 +55,19 @@ void BackgroundReader::run()
     {
         Read next;
         int number = 0;
+        std::vector<std::shared_ptr<void>> released;
 
         {
             std::unique_lock locked (lock);
-            changed.wait (locked, [this] { return waiting.has_value() || stopping; });
+            changed.wait (locked, [this] { return waiting.has_value() || ! leftovers.empty() || stopping; });
 
             if (stopping)
                 return;
+
+            std::swap (released, leftovers);
+
+            if (! waiting.has_value())
+                continue;
 
             next = std::move (*waiting);
             number = waitingRead;

@@ -35,7 +35,16 @@ public:
         only. */
     void waitUntilIdle();
 
+    /** Destroys what it is given on the reader's thread, where freeing a large structure costs
+        the message thread nothing. Nothing else may use it any more. */
+    template <typename Leftover>
+    void release (Leftover leftover)
+    {
+        releaseLater (std::make_shared<Leftover> (std::move (leftover)));
+    }
+
 private:
+    void releaseLater (std::shared_ptr<void> leftover);
     void run() override;
     void handleAsyncUpdate() override;
 
@@ -48,6 +57,7 @@ private:
     // still the newest.
     int newestRead = 0, waitingRead = 0;
     std::optional<std::pair<int, Delivery>> finished;
+    std::vector<std::shared_ptr<void>> leftovers;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BackgroundReader)
 };
