@@ -175,6 +175,10 @@ void MainContentComponent::timerCallback()
 
 bool MainContentComponent::keyPressed (const juce::KeyPress& key)
 {
+    // The system's close shortcut goes on to the window, which closes as from its button.
+    if (key == juce::KeyPress (juce::KeyPress::F4Key, juce::ModifierKeys::altModifier, 0))
+        return false;
+
     commands->runKey (key);
 
     // Keys stop here, and the focus comes back, so the arrows keep working after a click on a panel.
