@@ -23,12 +23,15 @@ namespace
         return text.paddedRight (' ', columnWidth + columnGap);
     }
 
-    /** One table row; the columns before the name are padded to line up. */
+    /** One table row; the columns before the name are padded to line up, and a row without a
+        name ends with its last column. */
     juce::String makeRow (const juce::String& type, const juce::String& id, int idWidth, const juce::String& enabled,
                           const juce::String& name)
     {
-        return padded (type, juce::String (screenRow).length()) + padded (id, idWidth)
-               + padded (enabled, juce::String (enabledHeader).length()) + name + "\n";
+        return (padded (type, juce::String (screenRow).length()) + padded (id, idWidth)
+                + padded (enabled, juce::String (enabledHeader).length()) + name)
+                   .trimEnd()
+               + "\n";
     }
 
     int getWidestId (const juce::Array<Screen>& screens)

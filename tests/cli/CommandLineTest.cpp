@@ -68,7 +68,7 @@ TEST (CommandLineTest, CheckSetupPrintsTheCompositionScreensAndSlicesAsATable)
                                  "\n"
                                  "TYPE    ID  ENABLED  NAME\n"
                                  "screen  11  yes      Screen 11\n"
-                                 "slice   12  yes        \n"
+                                 "slice   12  yes\n"
                                  "slice   13  no         Beam\n"
                                  "screen  21  no       Screen 21\n");
 }
