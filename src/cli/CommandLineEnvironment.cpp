@@ -7,14 +7,6 @@ CommandLineEnvironment::CommandLineEnvironment (const UserFolders& foldersToUse,
 {
 }
 
-UserFolders CommandLineEnvironment::lookUpUserFolders()
-{
-    using juce::File;
-    return { File::getSpecialLocation (File::userDocumentsDirectory),
-             File::getSpecialLocation (File::userApplicationDataDirectory),
-             File::getSpecialLocation (File::userDesktopDirectory) };
-}
-
 int CommandLineEnvironment::askUser (const juce::String& title, const juce::String& message, const juce::StringArray&)
 {
     auto lines = juce::StringArray::fromLines (message);

@@ -13,9 +13,6 @@ class CommandLineEnvironment : public Environment
 public:
     CommandLineEnvironment (const UserFolders& folders, std::ostream& errors);
 
-    /** The user's own folders, which the window program uses too. */
-    static UserFolders lookUpUserFolders();
-
     /** What every file or folder chooser returns. */
     void setChosenFile (const juce::File& file) { chosenFile = file; }
 

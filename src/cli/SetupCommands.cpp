@@ -60,7 +60,7 @@ int SetupCommands::exportInputMap (const juce::File& setupFile, const juce::File
         return CommandLine::failure;
 
     const auto screens = makeLinkedScreens (*setup);
-    CommandLineEnvironment environment (CommandLineEnvironment::lookUpUserFolders(), errors);
+    CommandLineEnvironment environment (UserFolders::findSystemFolders(), errors);
     environment.setChosenFile (imageFile);
 
     PixelMapExport (environment)
@@ -82,7 +82,7 @@ int SetupCommands::exportOutputMaps (const juce::File& setupFile, const juce::Fi
         return CommandLine::failure;
     }
 
-    CommandLineEnvironment environment (CommandLineEnvironment::lookUpUserFolders(), errors);
+    CommandLineEnvironment environment (UserFolders::findSystemFolders(), errors);
     environment.setChosenFile (folder);
 
     PixelMapExport (environment).exportOutputMaps (SetupLink::readScreens (makeLinkedScreens (*setup)));
