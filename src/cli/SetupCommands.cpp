@@ -32,6 +32,16 @@ namespace
         return screens;
     }
 
+    /** Makes the folder, with any folders missing above it; false after saying why it cannot. */
+    bool makeFolder (const juce::File& folder, std::ostream& errors)
+    {
+        if (folder.createDirectory().wasOk() && folder.isDirectory())
+            return true;
+
+        CommandLine::report (errors, "\"" + folder.getFullPathName() + "\" is not a folder and cannot be made one.");
+        return false;
+    }
+
     int getStatus (const CommandLineEnvironment& environment)
     {
         return environment.getMessageCount() == 0 ? CommandLine::success : CommandLine::failure;
@@ -59,6 +69,9 @@ int SetupCommands::exportInputMap (const juce::File& setupFile, const juce::File
     if (! setup.has_value())
         return CommandLine::failure;
 
+    if (! makeFolder (imageFile.getParentDirectory(), errors))
+        return CommandLine::failure;
+
     const auto screens = makeLinkedScreens (*setup);
     CommandLineEnvironment environment (UserFolders::findSystemFolders(), errors);
     environment.setChosenFile (imageFile);
@@ -76,11 +89,8 @@ int SetupCommands::exportOutputMaps (const juce::File& setupFile, const juce::Fi
     if (! setup.has_value())
         return CommandLine::failure;
 
-    if (const auto made = folder.createDirectory(); made.failed() || ! folder.isDirectory())
-    {
-        CommandLine::report (errors, "\"" + folder.getFullPathName() + "\" is not a folder and cannot be made one.");
+    if (! makeFolder (folder, errors))
         return CommandLine::failure;
-    }
 
     CommandLineEnvironment environment (UserFolders::findSystemFolders(), errors);
     environment.setChosenFile (folder);

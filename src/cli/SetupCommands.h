@@ -15,7 +15,8 @@ public:
     /** Prints the composition size, screens and slices, as a table or as JSON. */
     static int checkSetup (const juce::File& setupFile, bool asJson, std::ostream& out, std::ostream& errors);
 
-    /** Writes the input map as the File menu does, ".png" added when the name lacks it. */
+    /** Writes the input map as the File menu does, ".png" added when the name lacks it, making
+        the folder when it does not exist yet. */
     static int exportInputMap (const juce::File& setupFile, const juce::File& imageFile, std::ostream& errors);
 
     /** Writes the output maps into the folder as the File menu does, making the folder when it

@@ -4,7 +4,6 @@
 #include "support/HostSetupWriter.h"
 #include "support/TestProject.h"
 
-#include <ProductInfo.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -104,22 +103,27 @@ TEST (SetupCommandsTest, TheDocumentIsTheOneAnEmptySessionSaves)
     EXPECT_TRUE (fromSession.contains ("assFile=\"" + setup.getFullPathName() + "\""));
 }
 
-TEST (SetupCommandsTest, CommandsLeaveTheUsersProgramFilesAlone)
+TEST (SetupCommandsTest, CommandsWriteNothingButWhatTheyAreAskedFor)
 {
+    // Where the system looks up the user's folders from HOME, they are all in the test's home:
+    // no preferences, document or achievement may appear there.
     const auto setup = writeHostSetup();
-    const auto folders = TemporaryHome::getCurrent().getUserFolders();
-    const auto programFolder = folders.documents.getChildFile (ProductInfo::name);
+    const auto outputs = inHome ("outputs");
+    const auto into = [&] (const char* name) { return outputs.getChildFile (name).getFullPathName(); };
 
     EXPECT_EQ (run ({ "check-setup", setup.getFullPathName() }), CommandLine::success);
-    EXPECT_EQ (run ({ "export-input-map", setup.getFullPathName(), inHome ("in.png").getFullPathName() }),
-               CommandLine::success);
-    EXPECT_EQ (run ({ "export-output-maps", setup.getFullPathName(), inHome ("out").getFullPathName() }),
-               CommandLine::success);
-    EXPECT_EQ (run ({ "export-document", setup.getFullPathName(), inHome ("doc.xml").getFullPathName() }),
-               CommandLine::success);
+    EXPECT_EQ (run ({ "export-input-map", setup.getFullPathName(), into ("in.png") }), CommandLine::success);
+    EXPECT_EQ (run ({ "export-output-maps", setup.getFullPathName(), into ("maps") }), CommandLine::success);
+    EXPECT_EQ (run ({ "export-document", setup.getFullPathName(), into ("doc.xml") }), CommandLine::success);
 
-    EXPECT_FALSE (programFolder.exists());
-    EXPECT_FALSE (folders.applicationData.exists());
+    const auto home = TemporaryHome::getCurrent().getFolder();
+    juce::StringArray others;
+
+    for (const auto& file : home.findChildFiles (juce::File::findFilesAndDirectories, true))
+        if (! file.isAChildOf (outputs) && file != outputs && ! setup.isAChildOf (file) && file != setup)
+            others.add (file.getRelativePathFrom (home));
+
+    EXPECT_EQ (others, juce::StringArray()) << others.joinIntoString (", ");
 }
 
 TEST (SetupCommandsTest, AFailedWriteSaysWhyAndLeavesNothingBehind)
