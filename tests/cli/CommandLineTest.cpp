@@ -7,6 +7,7 @@
 #include <ProductInfo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace
