@@ -27,9 +27,8 @@ namespace
     };
 
     const MenuEntry editEntries[] = {
-        { 1, EditorCommands::copyStep },
-        { 2, EditorCommands::pasteStep },
-        { 3, EditorCommands::clearStep },
+        { 5, EditorCommands::undo },       { 6, EditorCommands::redo },      {},
+        { 1, EditorCommands::copyStep },   { 2, EditorCommands::pasteStep }, { 3, EditorCommands::clearStep },
         { 4, EditorCommands::invertStep },
     };
 
