@@ -1,8 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "setup/HostFiles.h"
-#include "support/HostSetupWriter.h"
-#include "support/TestProject.h"
+#include "support/TemporaryHome.h"
 
 #include <ProductInfo.h>
 #include <gtest/gtest.h>
