@@ -41,7 +41,7 @@ TorvekApplication::MainWindow::MainWindow (const juce::String& title, ProjectCon
     : DocumentWindow (title, Palette::slateDark, DocumentWindow::allButtons, true)
 {
     setUsingNativeTitleBar (true);
-    setContentOwned (new MainContentComponent (controller, environmentToUse), true);
+    setContentOwned (new MainContentComponent (controller, environment), true);
     setColour (ResizableWindow::backgroundColourId, Palette::slateDark);
 
     // Any message box of the framework itself appears as a system dialog.
