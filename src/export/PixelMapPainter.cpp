@@ -181,6 +181,12 @@ void PixelMapPainter::drawSliceShape (const SliceOutline& shape, juce::Graphics&
     unrotated.applyTransform (juce::AffineTransform::rotation (-angle, centre.x, centre.y));
     const auto frame = unrotated.getBounds();
 
+    // Everything below is cut to the outline. The framework makes each clip to a path as tall
+    // as the clip it narrows, so the slice's own bounds come first: each slice then costs what
+    // its size does, not what the map's does, and not one pixel changes.
+    juce::Graphics::ScopedSaveState inBounds (g);
+    g.reduceClipRegion (outline.getBounds().getSmallestIntegerContainer().expanded (1));
+
     g.setColour (Palette::pixelMapLight);
 
     {
