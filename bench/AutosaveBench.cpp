@@ -1,64 +1,91 @@
+#include "ReferenceDocument.h"
 #include "achievements/AchievementTracker.h"
 #include "document/DataManager.h"
 #include "support/ScriptedEnvironment.h"
 #include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <pugixml.hpp>
 
 namespace
 {
-    constexpr int size = 64;
-
-    /** 64 sequences of 64 steps, each step lighting 64 slices with host-sized ids. */
-    void fill (DataManager& data)
+    double secondsSince (std::chrono::steady_clock::time_point start)
     {
-        auto sequences = data.getOrCreateChild (IDs::sequences);
-        sequences.setProperty (IDs::last, size - 1, nullptr);
-
-        for (int s = 0; s < size; ++s)
-        {
-            juce::ValueTree sequence (IDs::sequence);
-            sequence.setProperty (IDs::index, s, nullptr);
-            sequence.setProperty (IDs::name, "Sequence " + juce::String (s + 1), nullptr);
-
-            juce::ValueTree steps (IDs::steps);
-            steps.setProperty (IDs::last, size - 1, nullptr);
-
-            for (int t = 0; t < size; ++t)
-            {
-                juce::ValueTree step (IDs::step);
-                step.setProperty (IDs::index, t, nullptr);
-
-                for (int i = 0; i < size; ++i)
-                {
-                    juce::ValueTree slice (IDs::slice);
-                    slice.setProperty (IDs::uniqueId, (juce::int64) 1612345678901 + (s + t + i) % size, nullptr);
-                    step.appendChild (slice, nullptr);
-                }
-
-                steps.appendChild (step, nullptr);
-            }
-
-            sequence.appendChild (steps, nullptr);
-            sequences.appendChild (sequence, nullptr);
-        }
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
     }
 
-    /** The automatic save as the program runs it: the document, then the preferences. */
+    void appendNode (pugi::xml_node parent, const juce::ValueTree& tree)
+    {
+        auto node = parent.append_child (tree.getType().toString().toRawUTF8());
+
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+        {
+            const auto name = tree.getPropertyName (i);
+            node.append_attribute (name.toString().toRawUTF8()).set_value (tree[name].toString().toRawUTF8());
+        }
+
+        for (const auto& child : tree)
+            appendNode (node, child);
+    }
+
+    /** Seconds that pugixml takes to save the tree to the file in the closest format it has,
+        the declaration and two-space indentation, without building its document. */
+    double pugixmlSaveSeconds (const juce::ValueTree& tree, const juce::File& file)
+    {
+        pugi::xml_document document;
+        auto declaration = document.append_child (pugi::node_declaration);
+        declaration.append_attribute ("version") = "1.0";
+        declaration.append_attribute ("encoding") = "UTF-8";
+        appendNode (document, tree);
+
+        const auto start = std::chrono::steady_clock::now();
+        document.save_file (file.getFullPathName().toRawUTF8(), "  ", pugi::format_indent, pugi::encoding_utf8);
+        return secondsSince (start);
+    }
+
+    /** The automatic save as the program runs it after an edit: the message thread takes the
+        snapshot and hands it over, the writer writes the document and then the preferences,
+        each flushed to the disk. "message_thread_ms" is the edit, the snapshot and the hand-over;
+        the iteration also waits for the write. "ratio" compares the whole save with pugixml's
+        save_file of the same tree, which flushes nothing to the disk. */
     void autosave (benchmark::State& state)
     {
         TemporaryHome home;
         ScriptedEnvironment environment;
         DataManager data { environment };
-        fill (data);
+        ReferenceDocument::fill (data.getDocument());
+        data.saveNow();
+
+        auto step = data.getDocument().getChildWithName (IDs::sequences).getChild (0).getChild (0).getChild (0);
+        const auto pugixmlFile = data.getDocumentFile().getSiblingFile ("pugixml.xml");
+        double messageSeconds = 0, wholeSeconds = 0, pugixmlSeconds = 0;
 
         for (auto _ : state)
         {
+            const auto start = std::chrono::steady_clock::now();
+
+            if (step.getNumChildren() > ReferenceDocument::size)
+                step.removeChild (ReferenceDocument::size, nullptr);
+            else
+                step.appendChild (juce::ValueTree (IDs::slice, { { IDs::uniqueId, 1 } }), nullptr);
+
             data.scheduleSave();
             data.timerCallback();
+            messageSeconds += secondsSince (start);
+            data.waitForWrites();
+            wholeSeconds += secondsSince (start);
+
+            state.PauseTiming();
+            pugixmlSeconds += pugixmlSaveSeconds (data.getDocument(), pugixmlFile);
+            state.ResumeTiming();
         }
 
+        const auto perIteration = [&state] (double seconds) { return 1000.0 * seconds / (double) state.iterations(); };
         state.counters["bytes"] = (double) data.getDocumentFile().getSize();
+        state.counters["message_thread_ms"] = perIteration (messageSeconds);
+        state.counters["pugixml_ms"] = perIteration (pugixmlSeconds);
+        state.counters["ratio"] = wholeSeconds / pugixmlSeconds;
     }
 
     /** The same tree written the framework's way, in place of the automatic save. */
@@ -67,7 +94,7 @@ namespace
         TemporaryHome home;
         ScriptedEnvironment environment;
         DataManager data { environment };
-        fill (data);
+        ReferenceDocument::fill (data.getDocument());
         data.stopTimer();
 
         for (auto _ : state)

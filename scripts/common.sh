@@ -9,7 +9,7 @@ BUILD_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
     xvfb xauth xdotool x11-utils libxml2-utils imagemagick
     clang libclang-rt-14-dev
     python3

@@ -37,11 +37,11 @@ void TorvekApplication::systemRequestedQuit()
 
 //==============================================================================
 TorvekApplication::MainWindow::MainWindow (const juce::String& title, ProjectController& controller,
-                                           Environment& environment)
+                                           Environment& environmentToUse)
     : DocumentWindow (title, Palette::slateDark, DocumentWindow::allButtons, true)
 {
     setUsingNativeTitleBar (true);
-    setContentOwned (new MainContentComponent (controller, environment), true);
+    setContentOwned (new MainContentComponent (controller, environmentToUse), true);
     setColour (ResizableWindow::backgroundColourId, Palette::slateDark);
 
     // Any message box of the framework itself appears as a system dialog.

@@ -16,6 +16,7 @@ namespace
 
 FileLess::FileLess (Environment& environmentToUse) : environment (environmentToUse), preferences (environment)
 {
+    writer.onWritten = [this] (const BackgroundWriter::Outcome& outcome) { saveWritten (outcome); };
     AtomicFile::removeLeftovers (preferences.getFile());
     openStartUpDocument();
 
@@ -98,6 +99,8 @@ void FileLess::startInNewDocument()
 
 void FileLess::writePreferences()
 {
+    // A save still being written holds the preferences as they were.
+    waitForWrites();
     const auto written = preferences.write (documentFile);
 
     if (written.failed() && ! saveProblem.has_value())
@@ -219,7 +222,6 @@ void FileLess::saveDocumentAs()
     }
 
     documentFile = *chosen;
-    unsavedChanges = true;
     retryDelayMs = saveDelayMs;
     stopTimer();
     scheduleSave();
@@ -228,7 +230,7 @@ void FileLess::saveDocumentAs()
 //==============================================================================
 void FileLess::scheduleSave()
 {
-    unsavedChanges = true;
+    ++lastEdit;
 
     if (! isTimerRunning())
         startTimer (saveProblem.has_value() ? retryDelayMs : saveDelayMs);
@@ -236,52 +238,59 @@ void FileLess::scheduleSave()
 
 void FileLess::timerCallback()
 {
-    saveNow();
+    stopTimer();
+    writer.write (makeSaveJob());
 }
 
 bool FileLess::saveNow()
 {
-    stopTimer();
-
-    if (writeAll())
-    {
-        retryDelayMs = saveDelayMs;
-        return true;
-    }
-
-    // Tried again later, whether or not the user goes on editing, each pause longer than the last.
-    retryDelayMs = juce::jmin (retryDelayMs * 2, longestRetryDelayMs);
-    startTimer (retryDelayMs);
-    return false;
+    timerCallback();
+    waitForWrites();
+    return ! saveProblem.has_value();
 }
 
-bool FileLess::writeAll()
+void FileLess::waitForWrites()
+{
+    writer.waitUntilIdle();
+}
+
+BackgroundWriter::Job FileLess::makeSaveJob()
+{
+    BackgroundWriter::Job job { lastEdit, {} };
+
+    // The document first: the preferences name it as the last used one.
+    if (hasUnsavedChanges())
+        job.targets.push_back ({ documentFile, documentText.snapshot() });
+
+    job.targets.push_back (
+        { preferences.getFile(), { std::make_shared<const std::string> (preferences.makeText (documentFile)) } });
+    return job;
+}
+
+void FileLess::saveWritten (const BackgroundWriter::Outcome& outcome)
 {
     std::optional<SaveProblem> problem;
 
-    if (unsavedChanges)
-    {
-        juce::MemoryOutputStream text;
+    for (const auto& [file, result] : outcome.files)
+        if (result.failed() && ! problem.has_value())
+            problem = SaveProblem { file, result.getErrorMessage() };
 
-        if (auto xml = document.createXml())
-            xml->writeTo (text);
-
-        const auto written = AtomicFile::replace (environment.getDisk(), documentFile, text.getData(),
-                                                  text.getDataSize(), AtomicFile::Durability::waitForDisk);
-
-        if (written.failed())
-            problem = SaveProblem { documentFile, written.getErrorMessage() };
-        else
-            unsavedChanges = false;
-    }
-
-    const auto preferencesWritten = preferences.write (documentFile);
-
-    if (! problem.has_value() && preferencesWritten.failed())
-        problem = SaveProblem { preferences.getFile(), preferencesWritten.getErrorMessage() };
+    // A job without the document was made when every edit up to its number was saved already.
+    if (outcome.files.front().result.wasOk())
+        savedEdit = juce::jmax (savedEdit, outcome.jobNumber);
 
     setSaveProblem (problem);
-    return ! problem.has_value();
+
+    if (problem.has_value())
+    {
+        // Tried again later, whether or not the user goes on editing, each pause longer than the last.
+        retryDelayMs = juce::jmin (retryDelayMs * 2, longestRetryDelayMs);
+        startTimer (retryDelayMs);
+    }
+    else
+    {
+        retryDelayMs = saveDelayMs;
+    }
 }
 
 void FileLess::setSaveProblem (std::optional<SaveProblem> problem)
@@ -298,7 +307,9 @@ void FileLess::setSaveProblem (std::optional<SaveProblem> problem)
 void FileLess::savePendingChanges()
 {
     if (isTimerRunning())
-        timerCallback();
+        saveNow();
+    else
+        waitForWrites();
 }
 
 void FileLess::showMessage (const juce::String& title, const juce::String& message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentReader.h"
+#include "DocumentText.h"
 #include "Preferences.h"
 
 #include <juce_events/juce_events.h>
@@ -12,8 +13,10 @@
     plugin finds the current document through them). New, Load and Save as are the only file
     operations.
 
-    A save that fails never replaces what the file held: the document is kept in memory, the
-    failure is reported, and the save is tried again after a growing pause until it succeeds.
+    Saves are written on a thread of their own, from a snapshot of the document's text that the
+    message thread takes at once. A save that fails never replaces what the file held: the
+    document is kept in memory, the failure is reported, and the save is tried again after a
+    growing pause until it succeeds.
 */
 class FileLess : public juce::Timer
 {
@@ -54,7 +57,7 @@ public:
     const std::optional<SaveProblem>& getSaveProblem() const noexcept { return saveProblem; }
 
     /** True while edits wait to be written or could not be. */
-    bool hasUnsavedChanges() const noexcept { return unsavedChanges; }
+    bool hasUnsavedChanges() const noexcept { return savedEdit != lastEdit; }
 
     /** Called on the message thread whenever the save problem appears, changes or goes. */
     std::function<void()> onSaveProblemChanged;
@@ -73,12 +76,15 @@ public:
     /** Asks for a file that the document is written to from now on. */
     void saveDocumentAs();
 
-    /** Writes the document a second after the first of any number of calls; while saves fail,
-        at the next try. */
+    /** Counts an edit, and writes the document a second after the first of any number of calls;
+        while saves fail, at the next try. */
     void scheduleSave();
 
-    /** Writes what is unsaved at once; false when it could not. */
+    /** Writes what is unsaved at once and waits for it; false when it could not. */
     bool saveNow();
+
+    /** Returns once the saves under way are written and their outcomes known. */
+    void waitForWrites();
 
     void timerCallback() override;
 
@@ -96,17 +102,26 @@ private:
     juce::File findNewDocumentFile() const;
     bool isFreeForNewDocument (const juce::File& file) const;
     void savePendingChanges();
-    bool writeAll();
+    void markUnsaved();
+    BackgroundWriter::Job makeSaveJob();
+    void saveWritten (const BackgroundWriter::Outcome& outcome);
     void setSaveProblem (std::optional<SaveProblem> problem);
     void showMessage (const juce::String& title, const juce::String& message);
 
     Environment& environment;
     Preferences preferences;
     juce::ValueTree document { IDs::Torvek };
+    DocumentText documentText { document };
     juce::File documentFile;
-    bool unsavedChanges = false;
+
+    // Edits are numbered; a save holds the edits up to the number of its job.
+    int lastEdit = 0, savedEdit = 0;
+
     std::optional<SaveProblem> saveProblem;
     int retryDelayMs = saveDelayMs;
+
+    // Last, so that it has finished writing before anything it reports to goes.
+    BackgroundWriter writer { environment.getDisk() };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FileLess)
 };

@@ -1,7 +1,7 @@
 #include "Preferences.h"
 
+#include "core/AtomicFile.h"
 #include "core/XmlReader.h"
-#include "core/XmlWriter.h"
 
 #include <ProductInfo.h>
 
@@ -78,8 +78,14 @@ std::optional<juce::File> Preferences::readLastUsedDocument() const
 
 juce::Result Preferences::write (const juce::File& document)
 {
-    const auto file = getFile();
-    auto preferences = XmlReader::parse (file);
+    const auto text = makeText (document);
+    return AtomicFile::replace (environment.getDisk(), getFile(), text.data(), text.size(),
+                                AtomicFile::Durability::waitForDisk);
+}
+
+std::string Preferences::makeText (const juce::File& document)
+{
+    auto preferences = XmlReader::parse (getFile());
 
     if (preferences == nullptr)
         preferences = std::make_unique<juce::XmlElement> (preferencesTag);
@@ -104,5 +110,5 @@ juce::Result Preferences::write (const juce::File& document)
     if (pluginUpdatePending == true)
         findOrAppendChild (*preferences, pluginUpdateTag).setAttribute (pendingAttribute, "1");
 
-    return XmlWriter::write (environment.getDisk(), *preferences, file);
+    return preferences->toString().toStdString();
 }

@@ -26,6 +26,9 @@ public:
         another version (or none) ran before. The reason when the file could not be written. */
     juce::Result write (const juce::File& document);
 
+    /** The text that write() would write, for a writer of its own; learns what write() learns. */
+    std::string makeText (const juce::File& document);
+
     /** True when the file showed that another version of the program, or none, ran before, or
         that the plugins still wait for their update. */
     bool getAppWasUpdated() const noexcept { return appWasUpdated; }

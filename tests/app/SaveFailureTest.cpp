@@ -13,11 +13,16 @@ namespace
         {
             controller.renameSequence ("Saved");
             data.timerCallback();
+            data.waitForWrites();
             savedText = data.getDocumentFile().loadFileAsString();
         }
 
         /** The automatic save, or its next try. */
-        void save() { data.timerCallback(); }
+        void save()
+        {
+            data.timerCallback();
+            data.waitForWrites();
+        }
 
         juce::String fileText() const { return data.getDocumentFile().loadFileAsString(); }
 

@@ -38,6 +38,7 @@ TEST_F (DocumentCommandsTest, newStartsAnEmptyDocumentAndNewTwiceReusesTheFile)
 
     data.scheduleSave();
     data.timerCallback();
+    data.waitForWrites();
     data.newDocument();
 
     EXPECT_EQ (data.getDocumentFile(), newDocumentFile());
@@ -79,6 +80,7 @@ TEST_F (DocumentCommandsTest, newNeverTakesAFileThatHoldsTheUsersWork)
 
             data.scheduleSave();
             data.timerCallback();
+            data.waitForWrites();
         }
 
         if (c.expectedNumber != 1)
@@ -154,6 +156,7 @@ TEST_F (DocumentCommandsTest, loadReadsTheChosenDocumentAndKeepsItsVersion)
 
     rename (data, "Changed");
     data.timerCallback();
+    data.waitForWrites();
 
     const auto saved = juce::parseXML (chosen);
     EXPECT_EQ (saved->getStringAttribute ("version"), "3.1.0");
@@ -254,6 +257,7 @@ TEST_F (DocumentCommandsTest, saveAsCreatesTheFileAtOnceAndFillsItOnTheNextSave)
     EXPECT_TRUE (data.isTimerRunning());
 
     data.timerCallback();
+    data.waitForWrites();
 
     EXPECT_EQ (firstSequenceName (data), "Kick");
     EXPECT_TRUE (juce::ValueTree::fromXml (*juce::parseXML (chosen)).isEquivalentTo (data.getDocument()));

@@ -46,6 +46,7 @@ TEST (XmlWriterTest, everyFileIsReplacedWholeInsteadOfRewrittenInPlace)
           {
               data.scheduleSave();
               data.timerCallback();
+              data.waitForWrites();
           } },
         { "preferences", [] (ProgramFiles& files) { return files.preferencesFile(); },
           [] (DataManager& data, Environment&) { data.writePreferences(); } },

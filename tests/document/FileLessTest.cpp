@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 class FileLessTest : public testing::Test,
                      protected ProgramFiles
 {
@@ -30,6 +32,7 @@ TEST_F (FileLessTest, firstStartCreatesTheFolderThePreferencesAndAnEmptyNewDocum
     // The empty document is written a second later.
     EXPECT_TRUE (data.isTimerRunning());
     data.timerCallback();
+    data.waitForWrites();
     EXPECT_FALSE (data.isTimerRunning());
 
     const auto written = juce::parseXML (newDocumentFile());
@@ -91,6 +94,7 @@ TEST (FileLessStartUpTest, lastUsedDocumentIsLoadedOnlyWhenReadableAndNeverOverw
 
             data.scheduleSave(); // as the first edit does
             data.timerCallback();
+            data.waitForWrites();
         }
 
         // A file the program moved away from holds what it held before, even after a save.
@@ -156,6 +160,7 @@ TEST_F (FileLessTest, preferencesKeepEverythingButOurTwoValues)
     environment.chosenFiles = { other };
     data.saveDocumentAs();
     data.timerCallback();
+    data.waitForWrites();
 
     const auto preferences = juce::parseXML (preferencesFile());
     ASSERT_NE (preferences, nullptr);
@@ -196,6 +201,7 @@ TEST_F (FileLessTest, writtenFilesUseTheDeclarationTwoSpaceIndentAndCrLf)
     ProjectController& controller = project.controller;
     controller.renameSequence ("Intro");
     controller.getDataManager().timerCallback();
+    controller.getDataManager().waitForWrites();
 
     for (const auto& file : { newDocumentFile(), preferencesFile() })
     {
@@ -231,6 +237,7 @@ TEST_F (FileLessTest, editsWithinASecondAreWrittenOnceASecondAfterTheFirst)
     EXPECT_FALSE (data.getDocumentFile().loadFileAsString().contains ("Verse")) << "written before the second was up";
 
     data.timerCallback();
+    data.waitForWrites();
     EXPECT_FALSE (data.isTimerRunning());
 
     const auto text = data.getDocumentFile().loadFileAsString();
@@ -261,6 +268,66 @@ TEST_F (FileLessTest, shutDownWritesASaveThatIsStillPending)
 
     EXPECT_TRUE (chosen.loadFileAsString().contains ("Last second"));
     EXPECT_EQ (lastUsedPath(), chosen.getFullPathName());
+}
+
+// Saves are written on a thread of their own: edits go on while one is written, and of the saves
+// that wait for their turn only the newest is written.
+TEST_F (FileLessTest, editsWhileASaveIsWrittenAreSavedNextAndOnlyTheNewestWaitingSaveIsWritten)
+{
+    const auto show = startWithShow();
+    TestProject project;
+    ProjectController& controller = project.controller;
+    auto& data = controller.getDataManager();
+    auto& disk = project.environment.disk;
+
+    controller.renameSequence ("First");
+    disk.setHeld (true);
+    data.timerCallback();
+    disk.waitUntilSomeoneWaits();
+    const auto createdBefore = disk.getNumCreated();
+
+    for (const auto* name : { "Second", "Third" })
+    {
+        controller.renameSequence (name);
+        data.timerCallback();
+    }
+
+    EXPECT_TRUE (data.hasUnsavedChanges());
+    disk.setHeld (false);
+    data.waitForWrites();
+
+    EXPECT_FALSE (data.hasUnsavedChanges());
+    EXPECT_TRUE (show.loadFileAsString().contains ("Third"));
+    EXPECT_EQ (disk.getNumCreated() - createdBefore, 4)
+        << "the first save and the third, each document and preferences";
+}
+
+TEST_F (FileLessTest, quittingWhileASaveIsWrittenKeepsTheNewestEdit)
+{
+    const auto show = startWithShow();
+    std::thread releasing;
+
+    {
+        TestProject project;
+        ProjectController& controller = project.controller;
+        auto& disk = project.environment.disk;
+
+        controller.renameSequence ("Written");
+        disk.setHeld (true);
+        controller.getDataManager().timerCallback();
+        disk.waitUntilSomeoneWaits();
+        controller.renameSequence ("Newest");
+
+        releasing = std::thread (
+            [&disk]
+            {
+                std::this_thread::sleep_for (std::chrono::milliseconds (50));
+                disk.setHeld (false);
+            });
+    }
+
+    releasing.join();
+    EXPECT_TRUE (show.loadFileAsString().contains ("Newest"));
 }
 
 TEST_F (FileLessTest, anUpdateOfThePluginsThatWasPutOffCountsAsAnUpdateUntilItIsDone)

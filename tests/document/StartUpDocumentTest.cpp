@@ -71,6 +71,7 @@ TEST (StartUpDocumentTest, whenTheLastDocumentIsGoneTheDefaultDocumentIsOpenedUn
 
         data.scheduleSave();
         data.timerCallback();
+        data.waitForWrites();
         EXPECT_EQ (broken.loadFileAsString(), "<Torvek><seq") << "the unreadable file stays as it is";
     }
 }

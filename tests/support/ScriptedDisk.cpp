@@ -29,7 +29,11 @@ private:
 std::unique_ptr<Disk::Writing> ScriptedDisk::create (const juce::File& file, juce::Result& result)
 {
     {
-        const std::lock_guard<std::mutex> guard (lock);
+        std::unique_lock<std::mutex> guard (lock);
+        ++numWaiting;
+        heldChanged.notify_all();
+        heldChanged.wait (guard, [this] { return ! held; });
+        --numWaiting;
 
         if (readOnlyFolders.contains (file.getParentDirectory()))
         {
@@ -76,4 +80,17 @@ int ScriptedDisk::getNumCreated() const
 {
     const std::lock_guard<std::mutex> guard (lock);
     return numCreated;
+}
+
+void ScriptedDisk::setHeld (bool shouldBeHeld)
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    held = shouldBeHeld;
+    heldChanged.notify_all();
+}
+
+void ScriptedDisk::waitUntilSomeoneWaits()
+{
+    std::unique_lock<std::mutex> guard (lock);
+    heldChanged.wait (guard, [this] { return held && numWaiting > 0; });
 }

@@ -2,6 +2,7 @@
 
 #include "core/Disk.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 
@@ -24,6 +25,12 @@ public:
     /** The number of files created so far. */
     int getNumCreated() const;
 
+    /** While held, creating a file waits until it is released, as on a slow disk. */
+    void setHeld (bool held);
+
+    /** Returns once a file is being created while the disk is held. */
+    void waitUntilSomeoneWaits();
+
 private:
     class LimitedWriting;
 
@@ -34,4 +41,7 @@ private:
     std::optional<juce::int64> freeBytes;
     juce::Array<juce::File> readOnlyFolders;
     int numCreated = 0;
+    bool held = false;
+    int numWaiting = 0;
+    std::condition_variable heldChanged;
 };

@@ -24,12 +24,6 @@ void Preview::removeButtons()
     buttons.clear();
 }
 
-void Preview::resized()
-{
-    for (auto* button : buttons)
-        button->setBounds (getLocalBounds());
-}
-
 //==============================================================================
 void Preview::setupChanged()
 {
@@ -46,6 +40,7 @@ void Preview::setupChanged()
         for (const auto& slice : screen.slices)
         {
             auto* button = buttons.add (new SliceButton (slice));
+            button->setBounds (button->getArea());
             button->addListener (this);
             button->setVisible (screen.enabled);
             button->setGhost (! slice.enabled);
@@ -60,11 +55,7 @@ void Preview::setupChanged()
         addChildComponent (buttons.getUnchecked (i));
 
     const auto size = controller.getCompositionSize();
-
-    if (getWidth() == size.width && getHeight() == size.height)
-        resized();
-    else
-        setBounds (0, 0, size.width, size.height);
+    setBounds (0, 0, size.width, size.height);
 
     if (auto* zoomport = findParentComponentOfClass<ZoomportComponent>())
         zoomport->fitToView (1.0f);

@@ -42,7 +42,6 @@ public:
 
     //==============================================================================
     void paint (juce::Graphics&) override {}
-    void resized() override;
 
     void buttonClicked (juce::Button*) override;
     void buttonStateChanged (juce::Button*) override;

@@ -17,8 +17,7 @@ SliceButton::SliceButton (const Slice& sliceToShow) : SliceOutline (sliceToShow,
 {
     setName (slice.name);
 
-    // The button covers the whole preview, so clipping it to its bounds buys nothing; skipping
-    // that also spares the framework a pass over every later sibling for each button painted.
+    // Each button clips its drawing to its outline's area itself.
     setPaintingIsUnclipped (true);
 
     pathBounds = getPath().getBounds();
@@ -40,6 +39,8 @@ SliceButton::SliceButton (const Slice& sliceToShow) : SliceOutline (sliceToShow,
     {
         inner = pathBounds;
     }
+
+    area = pathBounds.getUnion (getCentreDot (inner)).getSmallestIntegerContainer();
 }
 
 bool SliceButton::isAxisAlignedRectangle() const
@@ -75,7 +76,7 @@ bool SliceButton::hitTest (int x, int y)
     if (ghost || ! isVisible())
         return false;
 
-    const auto px = (float) x, py = (float) y;
+    const auto px = (float) (x + getX()), py = (float) (y + getY());
 
     if (px < pathBounds.getX() || px >= pathBounds.getRight() || py < pathBounds.getY() || py >= pathBounds.getBottom())
         return false;
@@ -90,12 +91,12 @@ juce::Rectangle<float> SliceButton::getCentreDot (juce::Rectangle<float> area)
 
 void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDown)
 {
-    // Thousands of buttons lie on top of each other, and most are outside the area being
-    // redrawn. Drawing within the slice's own area also keeps the cost of filling its outline
-    // in proportion to the slice rather than to the whole area being redrawn.
-    const auto area = showCentre ? pathBounds.getUnion (getCentreDot (inner)) : pathBounds;
+    // Drawn in the preview's coordinates, within what the slice shows: its outline, and its
+    // centre dot while centres are shown.
+    g.setOrigin (-getPosition());
+    const auto shown = showCentre ? pathBounds.getUnion (getCentreDot (inner)) : pathBounds;
 
-    if (! g.reduceClipRegion (area.getSmallestIntegerContainer()))
+    if (! g.reduceClipRegion (shown.getSmallestIntegerContainer()))
         return;
 
     if (ghost)
@@ -125,20 +126,20 @@ void SliceButton::paintGhost (juce::Graphics& g)
 
 void SliceButton::paintMarker (juce::Graphics& g, bool isHighlighted, bool isDown)
 {
-    auto area = inner;
+    auto marker = inner;
 
     if (isDown)
-        area = area.reduced (area.getWidth() * pressedInset, area.getHeight() * pressedInset);
+        marker = marker.reduced (marker.getWidth() * pressedInset, marker.getHeight() * pressedInset);
 
-    if (isHighlighted && area.getWidth() > minimumLabelSide && area.getHeight() > minimumLabelSide)
+    if (isHighlighted && marker.getWidth() > minimumLabelSide && marker.getHeight() > minimumLabelSide)
     {
         g.setColour (Palette::navy);
         g.setFont (Typefaces::getFont (labelHeight, juce::Font::bold));
-        g.drawFittedText (slice.name, area.toNearestInt(), juce::Justification::centred, 1);
+        g.drawFittedText (slice.name, marker.toNearestInt(), juce::Justification::centred, 1);
     }
     else if (showCentre)
     {
         g.setColour (getToggleState() ? Palette::orangeDark : Palette::orange);
-        g.fillEllipse (getCentreDot (area));
+        g.fillEllipse (getCentreDot (marker));
     }
 }

@@ -5,8 +5,9 @@
 
 /** One slice of the output setup on the preview, drawn from its input outline.
 
-    The button covers the whole preview; only its outline decides where it is hit and what it
-    draws. A ghost (a disabled slice) is drawn as a dashed outline and takes no mouse input.
+    The button takes the area of its outline on the preview, the dot at its centre included;
+    only the outline decides where it is hit and what it draws. Its drawing is in the preview's
+    coordinates. A ghost (a disabled slice) is drawn as a dashed outline and takes no mouse input.
     Hovering shows the slice's name when the slice is large enough for it, otherwise, while
     centres are shown, a dot at its centre.
 */
@@ -21,6 +22,9 @@ public:
 
     /** The outline's bounds, in the preview's coordinates. */
     juce::Rectangle<float> getPathBounds() const noexcept { return pathBounds; }
+
+    /** Where the button goes on the preview: everything it may draw. */
+    juce::Rectangle<int> getArea() const noexcept { return area; }
 
     void setGhost (bool isGhost);
     bool isGhost() const noexcept { return ghost; }
@@ -45,6 +49,7 @@ private:
 
     // Derived from the outline once: it never changes during the button's life.
     juce::Rectangle<float> pathBounds, inner;
+    juce::Rectangle<int> area;
     juce::Path fill;
     juce::Path dashes; // made on the first paint as a ghost
     bool rectangle = false;

@@ -52,7 +52,8 @@ TEST_F (PreviewTest, showsEverySliceOfTheSetupInSetupOrderWithTheFirstOnTop)
     for (auto* button : buttons)
     {
         names.add (button->getName());
-        EXPECT_EQ (button->getBounds(), preview.getLocalBounds()) << "every slice covers the whole preview";
+        EXPECT_EQ (button->getBounds(), button->getArea()) << "every slice takes the area of its outline";
+        EXPECT_TRUE (button->getBounds().toFloat().contains (button->getPathBounds()));
     }
 
     EXPECT_EQ (names, juce::StringArray ({ "A", "B", "C", "D", "E", "F" }));

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Makes the installer <build folder>/Torvek-<version>-setup.exe from the built program, with the
+# version of the CMake project. The installed program is stripped of its symbols; the build
+# folder keeps the unstripped one.
+#
+#     scripts/windows/make-installer.sh <build folder>
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath "${1:?"usage: $0 <build folder>"}")
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+artefacts="$build/src/Torvek_artefacts"
+staged="$build/installer/Torvek.exe"
+installer="$build/Torvek-$version-setup.exe"
+
+mkdir -p "$(dirname "$staged")"
+x86_64-w64-mingw32-strip -o "$staged" "$artefacts/Release/Torvek.exe"
+
+makensis -V2 -NOCD \
+    -DVERSION="$version" -DPROGRAM="$staged" -DICON="$artefacts/JuceLibraryCode/icon.ico" -DOUTFILE="$installer" \
+    "$repo/installer/Torvek.nsi"
+echo "Installer: $installer"
