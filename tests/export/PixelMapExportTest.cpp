@@ -46,6 +46,12 @@ namespace
         return ::testing::AssertionFailure() << inFirst << " and " << inSecond << " of 10000 pixels";
     }
 
+    juce::Image drawInputMap (const juce::Array<Screen>& screens, CompositionSize size)
+    {
+        PixelMapPainter painter ({});
+        return PixelMap::ofInput (screens, size).draw (painter);
+    }
+
     juce::File getDesktop()
     {
         return TemporaryHome::getCurrent().getUserFolders().desktop;
@@ -92,10 +98,9 @@ TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
 
     // Four enabled slices on two screens take four hues in order.
     {
-        const auto image =
-            PixelMapExport::drawInputMap ({ screen ("A", { slice (1, place (0)), slice (2, place (1)) }),
-                                            screen ("B", { slice (3, place (2)), slice (4, place (3)) }) },
-                                          composition, {});
+        const auto image = drawInputMap ({ screen ("A", { slice (1, place (0)), slice (2, place (1)) }),
+                                           screen ("B", { slice (3, place (2)), slice (4, place (3)) }) },
+                                         composition);
 
         EXPECT_TRUE (showsChecks (image, place (0), red, darkRed));
         EXPECT_TRUE (showsChecks (image, place (1), violet, darkViolet));
@@ -106,10 +111,10 @@ TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
     // A disabled slice and the slices of a disabled screen are neither drawn nor counted:
     // the last slice is the second of two.
     {
-        const auto image = PixelMapExport::drawInputMap (
-            { screen ("A", { slice (1, place (0)), slice (2, place (1), false) }),
-              screen ("B", { slice (3, place (2)) }, {}, false), screen ("C", { slice (4, place (3)) }) },
-            composition, {});
+        const auto image =
+            drawInputMap ({ screen ("A", { slice (1, place (0)), slice (2, place (1), false) }),
+                            screen ("B", { slice (3, place (2)) }, {}, false), screen ("C", { slice (4, place (3)) }) },
+                          composition);
 
         EXPECT_TRUE (showsChecks (image, place (0), red, darkRed));
         EXPECT_TRUE (isTransparent (image, place (1).toNearestInt()));
@@ -119,8 +124,7 @@ TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
 
     // Without enabled slices only the caption is drawn.
     {
-        const auto image =
-            PixelMapExport::drawInputMap ({ screen ("A", { slice (1, place (0), false) }) }, composition, {});
+        const auto image = drawInputMap ({ screen ("A", { slice (1, place (0), false) }) }, composition);
         EXPECT_TRUE (isTransparent (image, { 0, 0, 480, 240 }));
         EXPECT_EQ (image.getPixelAt (469, 309), juce::Colour (0xff000000));
     }
@@ -183,8 +187,8 @@ TEST (PixelMapExportTest, cancelledOrImpossibleExportsWriteNothing)
 
     // A composition of no size, or larger than a map can be, is not drawn, asks for no file
     // and says why.
-    for (auto size : { CompositionSize { 0, 0 }, CompositionSize { -1, 100 },
-                       CompositionSize { PixelMapExport::largestSide + 1, 100 } })
+    for (auto size :
+         { CompositionSize { 0, 0 }, CompositionSize { -1, 100 }, CompositionSize { PixelMap::largestSide + 1, 100 } })
     {
         ScriptedExport run ({ makeFolder ("maps").getChildFile ("map.png") });
         run.exporter.exportInputMap ("Setup", screens, size);
@@ -304,30 +308,55 @@ TEST (PixelMapExportTest, outputMapNamesAreLegalFileNamesInsideTheFolder)
     EXPECT_FALSE (folder.getSiblingFile ("escape.png").exists());
 }
 
-TEST (PixelMapExportTest, failedWriteLeavesNothingBehind)
+TEST (PixelMapExportTest, failedWritesAreToldWithTheReasonAndLeaveTheOldFile)
 {
-    const auto folder = makeFolder ("outputs");
-    const auto image = blankImage (10, 10);
+    const auto folder = makeFolder ("maps");
+    const auto screens = juce::Array<Screen> { screen ("A", { slice (1, place (0)) }) };
+    const auto old = folder.getChildFile ("old.png");
+    const auto inTheWay = folder.getChildFile ("taken.png");
+    inTheWay.getChildFile ("kept.txt").create();
 
-    auto& disk = Disk::getFileSystem();
+    struct Case
+    {
+        const char* description;
+        juce::File chosen;
+        std::optional<juce::int64> freeBytes;
+        bool readOnly;
+        const char* reason;
+    };
 
-    const auto inMissingFolder = folder.getChildFile ("missing/map.png");
-    EXPECT_TRUE (PixelMapExport::writePng (disk, image, inMissingFolder).failed());
-    EXPECT_FALSE (inMissingFolder.exists());
+    const Case cases[] = {
+        { "no space at all", old, 0, false, "No space left on device" },
+        { "space for part of the map", old, 1000, false, "No space left on device" },
+        { "a read-only folder", old, {}, true, "Read-only file system" },
+        { "a folder in the way", inTheWay, {}, false, "a folder of that name is in the way" },
+        { "a missing folder", folder.getChildFile ("missing/map.png"), {}, false, "could not be created" },
+    };
 
-    const auto aFolder = folder.getChildFile ("map.png");
-    aFolder.getChildFile ("kept.txt").create();
-    EXPECT_TRUE (PixelMapExport::writePng (disk, image, aFolder).failed());
-    EXPECT_TRUE (aFolder.getChildFile ("kept.txt").existsAsFile());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.description);
+        old.replaceWithText ("the old map");
 
-    // A full disk leaves the old map as it was.
-    const auto old = folder.getChildFile ("fine.png");
-    old.replaceWithText ("the old map");
-    ScriptedDisk fullDisk;
-    fullDisk.setFreeBytes (10);
-    EXPECT_TRUE (PixelMapExport::writePng (fullDisk, image, old).failed());
-    EXPECT_EQ (old.loadFileAsString(), "the old map");
+        ScriptedExport run ({ c.chosen });
+        run.environment.disk.setFreeBytes (c.freeBytes);
+        run.environment.disk.setReadOnly (folder, c.readOnly);
+        run.exporter.exportInputMap ("Setup", screens, composition);
 
-    EXPECT_TRUE (PixelMapExport::writePng (disk, image, old).wasOk());
-    EXPECT_TRUE (juce::ImageFileFormat::loadFrom (old).isValid());
+        ASSERT_EQ (run.environment.questions.size(), 1u);
+        const auto& message = run.environment.questions[0].message;
+        EXPECT_TRUE (message.startsWith (c.chosen.getFileName() + " could not be written: ")) << message;
+        EXPECT_TRUE (message.contains (c.reason)) << message;
+
+        EXPECT_EQ (old.loadFileAsString(), "the old map");
+        EXPECT_TRUE (inTheWay.getChildFile ("kept.txt").existsAsFile());
+        EXPECT_EQ (listFileNames (folder), juce::StringArray ("old.png", "taken.png"));
+    }
+
+    // With space again, the map takes the old file's place.
+    ScriptedExport run ({ old });
+    run.exporter.exportInputMap ("Setup", screens, composition);
+
+    EXPECT_TRUE (run.environment.questions.empty());
+    EXPECT_EQ (juce::ImageFileFormat::loadFrom (old).getBounds(), juce::Rectangle<int> (480, 320));
 }
