@@ -73,6 +73,9 @@ MainContentComponent::MainContentComponent (ProjectController& controllerToShow,
     saveWarning = std::make_unique<SaveWarningBar> (controller);
     addChildComponent (*saveWarning);
 
+    exportBar = std::make_unique<ExportBar> (controller);
+    addChildComponent (*exportBar);
+
     commands = std::make_unique<EditorCommands> (controller, *preview, *sequencer);
     commands->onToggleExperimentalMenu = [this] { toggleExperimentalMenu(); };
 
@@ -146,6 +149,7 @@ void MainContentComponent::resized()
     factoryView->setTopLeftPosition (layout.factoryTopLeft);
     sequencer->setBounds (layout.sequencer);
     saveWarning->setBounds (layout.notice);
+    exportBar->setBounds (layout.exportNotice);
     zoomport->setBounds (layout.zoomport);
 
     takeKeyboardFocus();

@@ -78,7 +78,27 @@ PixelMapExport::PixelMapExport (Environment& environmentToUse) : environment (en
 
 juce::File PixelMapExport::getStartFolder() const
 {
-    return lastExportFolder != juce::File() ? lastExportFolder : environment.getUserFolders().desktop;
+    if (lastExportFolder != juce::File())
+        return lastExportFolder;
+
+    // A chooser that starts in a missing folder may show nothing, or save nowhere.
+    const auto folders = environment.getUserFolders();
+    return folders.desktop.isDirectory() ? folders.desktop : folders.documents;
+}
+
+juce::String PixelMapExport::describe (const PixelMapJob::Outcome& outcome)
+{
+    const auto& written = outcome.written;
+    const auto cancelled = outcome.cancelled ? juce::String ("Export cancelled. ") : juce::String();
+
+    if (written.isEmpty())
+        return outcome.cancelled ? cancelled + "No pixel map was written." : juce::String();
+
+    if (written.size() == 1)
+        return cancelled + "Exported " + written.getFirst().getFullPathName();
+
+    return cancelled + "Exported " + juce::String (written.size()) + " pixel maps to "
+           + written.getFirst().getParentDirectory().getFullPathName();
 }
 
 juce::File PixelMapExport::getLogoFolder() const

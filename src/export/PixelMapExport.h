@@ -8,7 +8,7 @@
     all the enabled slices, so that it looks the same in both kinds of map.
 
     Both exports ask for the place to write with a chooser starting at the folder the user
-    chose last (the desktop at first), and remember the folder of their choice. The asking
+    chose last (the desktop at first, where there is one), and remember the folder of their choice. The asking
     happens on the message thread; the drawing, encoding and writing in a PixelMapJob, which
     tells the user through the environment which maps it could not make or write, and why.
 */
@@ -34,8 +34,13 @@ public:
     /** startOutputMaps(), waiting until the job has ended. */
     void exportOutputMaps (const juce::Array<Screen>& screens);
 
-    /** The folder the next chooser starts at: the one chosen last, the desktop at first. */
+    /** The folder the next chooser starts at: the one chosen last; at first the desktop, or the
+        documents folder when there is no desktop folder. */
     juce::File getStartFolder() const;
+
+    /** What an export wrote, for the user: the file when it wrote one, else the folder and how
+        many maps went there; empty when it wrote none and was not cancelled. */
+    static juce::String describe (const PixelMapJob::Outcome& outcome);
 
     /** The output map file of a screen in the folder: the screen's name with ".png", made a
         legal file name of the folder itself (unchanged when it already is one). */

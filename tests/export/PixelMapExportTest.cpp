@@ -52,9 +52,12 @@ namespace
         return PixelMap::ofInput (screens, size).draw (painter);
     }
 
+    /** The desktop folder of the temporary home, made if it is missing. */
     juce::File getDesktop()
     {
-        return TemporaryHome::getCurrent().getUserFolders().desktop;
+        const auto desktop = TemporaryHome::getCurrent().getUserFolders().desktop;
+        desktop.createDirectory();
+        return desktop;
     }
 
     juce::File makeFolder (const juce::String& name)
@@ -64,11 +67,12 @@ namespace
         return folder;
     }
 
-    /** An export whose choosers give the files in turn. */
+    /** An export whose choosers give the files in turn, in a home with a desktop folder. */
     struct ScriptedExport
     {
         explicit ScriptedExport (std::deque<std::optional<juce::File>> chosen = {})
         {
+            getDesktop();
             environment.chosenFiles = std::move (chosen);
         }
 
@@ -181,8 +185,8 @@ TEST (PixelMapExportTest, cancelledOrImpossibleExportsWriteNothing)
         run.exporter.exportOutputMaps (screens);
 
         ASSERT_EQ (run.requests.size(), 2u);
-        EXPECT_EQ (run.exporter.getStartFolder(), getDesktop());
-        EXPECT_FALSE (getDesktop().exists());
+        EXPECT_TRUE (run.requests[0].folder.isAChildOf (run.exporter.getStartFolder()));
+        EXPECT_EQ (run.requests[1].folder, run.exporter.getStartFolder());
     }
 
     // A composition of no size, or larger than a map can be, is not drawn, asks for no file
@@ -359,4 +363,52 @@ TEST (PixelMapExportTest, failedWritesAreToldWithTheReasonAndLeaveTheOldFile)
 
     EXPECT_TRUE (run.environment.questions.empty());
     EXPECT_EQ (juce::ImageFileFormat::loadFrom (old).getBounds(), juce::Rectangle<int> (480, 320));
+}
+
+TEST (PixelMapExportTest, choosersStartOnTheDesktopOrWithoutOneInTheDocumentsFolder)
+{
+    const auto folders = TemporaryHome::getCurrent().getUserFolders();
+    const auto screens = juce::Array<Screen> { screen ("A", { slice (1, place (0)) }, outputSize) };
+
+    {
+        ScriptedEnvironment environment;
+        PixelMapExport exporter (environment);
+        ASSERT_FALSE (folders.desktop.exists());
+
+        exporter.exportInputMap ("Setup", screens, composition);
+        exporter.exportOutputMaps (screens);
+
+        ASSERT_EQ (environment.chooserRequests.size(), 2u);
+        EXPECT_EQ (environment.chooserRequests[0].folder, folders.documents.getChildFile ("Setup.png"));
+        EXPECT_EQ (environment.chooserRequests[1].folder, folders.documents);
+    }
+
+    ScriptedExport run;
+    EXPECT_EQ (run.exporter.getStartFolder(), folders.desktop);
+}
+
+TEST (PixelMapExportTest, theNoteNamesTheFileOrTheFolderAndHowManyMaps)
+{
+    const auto folder = makeFolder ("maps");
+    const auto map = folder.getChildFile ("map.png");
+
+    struct Case
+    {
+        juce::Array<juce::File> written;
+        bool cancelled;
+        juce::String note;
+    };
+
+    const Case cases[] = {
+        { { map }, false, "Exported " + map.getFullPathName() },
+        { { map, folder.getChildFile ("b.png"), folder.getChildFile ("c.png") },
+          false,
+          "Exported 3 pixel maps to " + folder.getFullPathName() },
+        { {}, false, {} },
+        { {}, true, "Export cancelled. No pixel map was written." },
+        { { map }, true, "Export cancelled. Exported " + map.getFullPathName() },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (PixelMapExport::describe ({ c.written, {}, c.cancelled }), c.note);
 }
