@@ -55,12 +55,6 @@ void ExportRun::cancel()
         running->cancel();
 }
 
-void ExportRun::finishNow()
-{
-    if (running != nullptr)
-        running->finishNow();
-}
-
 juce::String ExportRun::getNote() const
 {
     return environment.getMillisecondsNow() < noteTime + noteDuration ? note : juce::String();

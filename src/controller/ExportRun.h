@@ -27,9 +27,6 @@ public:
     /** Stops the running export: it writes no further file and leaves no partial one. */
     void cancel();
 
-    /** Waits until the running export has ended, and applies its end now. */
-    void finishNow();
-
     /** What the last export wrote and where, for a few seconds after it ended; empty after
         that, and while an export runs. */
     juce::String getNote() const;

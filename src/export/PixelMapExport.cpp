@@ -177,19 +177,6 @@ std::unique_ptr<PixelMapJob> PixelMapExport::startJob (std::vector<PixelMapJob::
     return std::make_unique<PixelMapJob> (std::move (tasks), environment.getDisk(), getLogoFolder(), report);
 }
 
-void PixelMapExport::exportInputMap (const juce::String& setupName, const juce::Array<Screen>& screens,
-                                     CompositionSize compositionSize)
-{
-    if (auto job = startInputMap (setupName, screens, compositionSize))
-        job->finishNow();
-}
-
-void PixelMapExport::exportOutputMaps (const juce::Array<Screen>& screens)
-{
-    if (auto job = startOutputMaps (screens))
-        job->finishNow();
-}
-
 juce::File PixelMapExport::getOutputMapFile (const juce::File& folder, const juce::String& screenName)
 {
     return getChild (folder, makeLegalFileName (screenName) + pngExtension);

@@ -27,13 +27,6 @@ public:
         it. Nothing when the user cancels the chooser. */
     std::unique_ptr<PixelMapJob> startOutputMaps (const juce::Array<Screen>& screens);
 
-    /** startInputMap(), waiting until the job has ended. */
-    void exportInputMap (const juce::String& setupName, const juce::Array<Screen>& screens,
-                         CompositionSize compositionSize);
-
-    /** startOutputMaps(), waiting until the job has ended. */
-    void exportOutputMaps (const juce::Array<Screen>& screens);
-
     /** The folder the next chooser starts at: the one chosen last; at first the desktop, or the
         documents folder when there is no desktop folder. */
     juce::File getStartFolder() const;

@@ -76,6 +76,20 @@ namespace
             environment.chosenFiles = std::move (chosen);
         }
 
+        /** Each export asks, then writes in its job until the job has ended. */
+        void exportInputMap (const juce::String& setupName, const juce::Array<Screen>& screens, CompositionSize size)
+        {
+            finish (exporter.startInputMap (setupName, screens, size));
+        }
+
+        void exportOutputMaps (const juce::Array<Screen>& screens) { finish (exporter.startOutputMaps (screens)); }
+
+        static void finish (std::unique_ptr<PixelMapJob> job)
+        {
+            if (job != nullptr)
+                job->finishNow();
+        }
+
         ScriptedEnvironment environment;
         PixelMapExport exporter { environment };
         std::vector<ScriptedEnvironment::ChooserRequest>& requests = environment.chooserRequests;
@@ -156,7 +170,7 @@ TEST (PixelMapExportTest, inputMapIsWrittenAsPngInPlaceOfAnyFileThere)
         written.replaceWithText (juce::String::repeatedString ("not a picture ", 10000));
 
         ScriptedExport run ({ folder.getChildFile (c.chosen) });
-        run.exporter.exportInputMap ("Setup", screens, composition);
+        run.exportInputMap ("Setup", screens, composition);
 
         ASSERT_EQ (run.requests.size(), 1u);
         const auto& request = run.requests[0];
@@ -181,8 +195,8 @@ TEST (PixelMapExportTest, cancelledOrImpossibleExportsWriteNothing)
 
     {
         ScriptedExport run;
-        run.exporter.exportInputMap ("Setup", screens, composition);
-        run.exporter.exportOutputMaps (screens);
+        run.exportInputMap ("Setup", screens, composition);
+        run.exportOutputMaps (screens);
 
         ASSERT_EQ (run.requests.size(), 2u);
         EXPECT_TRUE (run.requests[0].folder.isAChildOf (run.exporter.getStartFolder()));
@@ -195,7 +209,7 @@ TEST (PixelMapExportTest, cancelledOrImpossibleExportsWriteNothing)
          { CompositionSize { 0, 0 }, CompositionSize { -1, 100 }, CompositionSize { PixelMap::largestSide + 1, 100 } })
     {
         ScriptedExport run ({ makeFolder ("maps").getChildFile ("map.png") });
-        run.exporter.exportInputMap ("Setup", screens, size);
+        run.exportInputMap ("Setup", screens, size);
 
         EXPECT_TRUE (run.requests.empty()) << size.width << " x " << size.height;
         ASSERT_EQ (run.environment.questions.size(), 1u);
@@ -210,7 +224,7 @@ TEST (PixelMapExportTest, mapsThatCannotBeMadeOrWrittenAreNamedWithTheReason)
     ScriptedExport run ({ folder, folder.getChildFile ("input.png") });
     run.environment.disk.setReadOnly (folder, true);
 
-    run.exporter.exportOutputMaps (
+    run.exportOutputMaps (
         { screen ("Unsized", { slice (1, place (0)) }), screen ("Main", { slice (2, place (1)) }, outputSize) });
 
     ASSERT_EQ (run.environment.questions.size(), 1u);
@@ -218,7 +232,7 @@ TEST (PixelMapExportTest, mapsThatCannotBeMadeOrWrittenAreNamedWithTheReason)
     EXPECT_TRUE (message.contains ("\"Unsized\" has an output of 0 x 0 pixels"));
     EXPECT_TRUE (message.contains ("Main.png could not be written: Read-only file system"));
 
-    run.exporter.exportInputMap ("Setup", { screen ("Main", { slice (2, place (1)) }) }, composition);
+    run.exportInputMap ("Setup", { screen ("Main", { slice (2, place (1)) }) }, composition);
     ASSERT_EQ (run.environment.questions.size(), 2u);
     EXPECT_TRUE (run.environment.questions[1].message.contains ("input.png could not be written"));
     EXPECT_EQ (listFileNames (folder), juce::StringArray());
@@ -238,7 +252,7 @@ TEST (PixelMapExportTest, outputMapsGoToTheChosenFolderOnePerDrawableScreen)
     };
 
     ScriptedExport run ({ folder, std::nullopt });
-    run.exporter.exportOutputMaps (screens);
+    run.exportOutputMaps (screens);
 
     ASSERT_EQ (run.requests.size(), 1u);
     EXPECT_TRUE (run.requests[0].forFolder);
@@ -254,7 +268,7 @@ TEST (PixelMapExportTest, outputMapsGoToTheChosenFolderOnePerDrawableScreen)
     EXPECT_TRUE (isTransparent (right, place (3).toNearestInt()));
 
     // The next input map starts in the folder chosen here.
-    run.exporter.exportInputMap ("Setup", screens, composition);
+    run.exportInputMap ("Setup", screens, composition);
     ASSERT_EQ (run.requests.size(), 2u);
     EXPECT_EQ (run.requests[1].folder, folder.getChildFile ("Setup.png"));
 }
@@ -263,7 +277,7 @@ TEST (PixelMapExportTest, screensOfTheSameNameLeaveTheLastOnesMap)
 {
     const auto folder = makeFolder ("outputs");
     ScriptedExport run ({ folder });
-    run.exporter.exportOutputMaps ({ screen ("Same", {}, { 300, 200 }), screen ("Same", {}, { 200, 100 }) });
+    run.exportOutputMaps ({ screen ("Same", {}, { 300, 200 }), screen ("Same", {}, { 200, 100 }) });
 
     EXPECT_EQ (listFileNames (folder), juce::StringArray ("Same.png"));
     EXPECT_EQ (juce::ImageFileFormat::loadFrom (folder.getChildFile ("Same.png")).getBounds(),
@@ -306,7 +320,7 @@ TEST (PixelMapExportTest, outputMapNamesAreLegalFileNamesInsideTheFolder)
 
     // Written for real, the map of a screen named to climb out stays in the folder.
     ScriptedExport run ({ folder });
-    run.exporter.exportOutputMaps ({ screen ("../escape", {}, { 100, 50 }) });
+    run.exportOutputMaps ({ screen ("../escape", {}, { 100, 50 }) });
 
     EXPECT_EQ (listFileNames (folder), juce::StringArray (".._escape.png"));
     EXPECT_FALSE (folder.getSiblingFile ("escape.png").exists());
@@ -345,7 +359,7 @@ TEST (PixelMapExportTest, failedWritesAreToldWithTheReasonAndLeaveTheOldFile)
         ScriptedExport run ({ c.chosen });
         run.environment.disk.setFreeBytes (c.freeBytes);
         run.environment.disk.setReadOnly (folder, c.readOnly);
-        run.exporter.exportInputMap ("Setup", screens, composition);
+        run.exportInputMap ("Setup", screens, composition);
 
         ASSERT_EQ (run.environment.questions.size(), 1u);
         const auto& message = run.environment.questions[0].message;
@@ -359,7 +373,7 @@ TEST (PixelMapExportTest, failedWritesAreToldWithTheReasonAndLeaveTheOldFile)
 
     // With space again, the map takes the old file's place.
     ScriptedExport run ({ old });
-    run.exporter.exportInputMap ("Setup", screens, composition);
+    run.exportInputMap ("Setup", screens, composition);
 
     EXPECT_TRUE (run.environment.questions.empty());
     EXPECT_EQ (juce::ImageFileFormat::loadFrom (old).getBounds(), juce::Rectangle<int> (480, 320));
@@ -375,8 +389,8 @@ TEST (PixelMapExportTest, choosersStartOnTheDesktopOrWithoutOneInTheDocumentsFol
         PixelMapExport exporter (environment);
         ASSERT_FALSE (folders.desktop.exists());
 
-        exporter.exportInputMap ("Setup", screens, composition);
-        exporter.exportOutputMaps (screens);
+        EXPECT_EQ (exporter.startInputMap ("Setup", screens, composition), nullptr);
+        EXPECT_EQ (exporter.startOutputMaps (screens), nullptr);
 
         ASSERT_EQ (environment.chooserRequests.size(), 2u);
         EXPECT_EQ (environment.chooserRequests[0].folder, folders.documents.getChildFile ("Setup.png"));
