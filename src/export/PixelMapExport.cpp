@@ -78,12 +78,14 @@ PixelMapExport::PixelMapExport (Environment& environmentToUse) : environment (en
 
 juce::File PixelMapExport::getStartFolder() const
 {
-    if (lastExportFolder != juce::File())
-        return lastExportFolder;
-
     // A chooser that starts in a missing folder may show nothing, or save nowhere.
     const auto folders = environment.getUserFolders();
-    return folders.desktop.isDirectory() ? folders.desktop : folders.documents;
+
+    for (const auto& folder : { lastExportFolder, folders.desktop })
+        if (folder != juce::File() && folder.isDirectory())
+            return folder;
+
+    return folders.documents;
 }
 
 juce::String PixelMapExport::describe (const PixelMapJob::Outcome& outcome)

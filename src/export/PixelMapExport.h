@@ -27,8 +27,8 @@ public:
         it. Nothing when the user cancels the chooser. */
     std::unique_ptr<PixelMapJob> startOutputMaps (const juce::Array<Screen>& screens);
 
-    /** The folder the next chooser starts at: the one chosen last; at first the desktop, or the
-        documents folder when there is no desktop folder. */
+    /** The folder the next chooser starts at: the one chosen last, the desktop at first; the
+        documents folder when the one it would be is missing. */
     juce::File getStartFolder() const;
 
     /** What an export wrote, for the user: the file when it wrote one, else the folder and how

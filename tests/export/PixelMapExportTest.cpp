@@ -379,7 +379,7 @@ TEST (PixelMapExportTest, failedWritesAreToldWithTheReasonAndLeaveTheOldFile)
     EXPECT_EQ (juce::ImageFileFormat::loadFrom (old).getBounds(), juce::Rectangle<int> (480, 320));
 }
 
-TEST (PixelMapExportTest, choosersStartOnTheDesktopOrWithoutOneInTheDocumentsFolder)
+TEST (PixelMapExportTest, choosersStartInTheDocumentsFolderWhenTheirFolderIsMissing)
 {
     const auto folders = TemporaryHome::getCurrent().getUserFolders();
     const auto screens = juce::Array<Screen> { screen ("A", { slice (1, place (0)) }, outputSize) };
@@ -397,8 +397,19 @@ TEST (PixelMapExportTest, choosersStartOnTheDesktopOrWithoutOneInTheDocumentsFol
         EXPECT_EQ (environment.chooserRequests[1].folder, folders.documents);
     }
 
-    ScriptedExport run;
+    // The desktop once it exists, and the folder chosen last while that exists.
+    const auto chosen = makeFolder ("maps");
+    ScriptedExport run ({ chosen });
     EXPECT_EQ (run.exporter.getStartFolder(), folders.desktop);
+
+    run.exportOutputMaps (screens);
+    EXPECT_EQ (run.exporter.getStartFolder(), chosen);
+
+    chosen.deleteRecursively();
+    EXPECT_EQ (run.exporter.getStartFolder(), folders.desktop);
+
+    folders.desktop.deleteRecursively();
+    EXPECT_EQ (run.exporter.getStartFolder(), folders.documents);
 }
 
 TEST (PixelMapExportTest, theNoteNamesTheFileOrTheFolderAndHowManyMaps)
