@@ -257,8 +257,12 @@ TEST (MenuExportTest, anExportRunsBehindABarWithItsProgressACancelButtonAndThenA
     environment.chosenFiles = { map, map };
     scene.content.menuItemSelected (4, 0);
     environment.disk.waitUntilSomeoneWaits();
+    auto delivered = false;
+    juce::MessageManager::callAsync ([&delivered] { delivered = true; });
     juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
 
+    EXPECT_TRUE (delivered) << "the window's messages go on while the export runs";
+    EXPECT_TRUE (scene.controller.getExports().getProgress().has_value());
     EXPECT_TRUE (bar.isVisible());
     EXPECT_TRUE (bar.getCancelButton().isVisible());
     EXPECT_EQ (bar.getProgress(), 1.0) << "all drawn and encoded, only the writing is left";
