@@ -26,11 +26,8 @@ PanelLayout PanelLayout::compute (int width, int height, int menuBarHeight)
     layout.factoryTopLeft = { 60, area.getY() + zoomControlHeight };
 
     // Notices take the strip between the menu bar and the top of the panels, centred.
-    constexpr int noticeGap = 5;
     const auto noticeWidth = jmin (720, jmax (0, width - 100));
-    layout.notice = { (width - noticeWidth) / 2, m + noticeGap, noticeWidth,
-                      jmin (40, jmax (0, height - m - noticeGap)) };
-    layout.exportNotice = layout.notice.translated (0, layout.notice.getHeight() + noticeGap);
+    layout.notice = { (width - noticeWidth) / 2, m + 5, noticeWidth, jmin (40, jmax (0, height - m - 5)) };
 
     layout.zoomport = { 0, 0, width, height };
     return layout;

@@ -20,6 +20,5 @@ struct PanelLayout
     juce::Point<int> factoryContentSize;
     juce::Point<int> factoryTopLeft;
     juce::Rectangle<int> notice;
-    juce::Rectangle<int> exportNotice; // under the other notice, so that both can show
     juce::Rectangle<int> zoomport;
 };

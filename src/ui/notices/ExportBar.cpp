@@ -13,6 +13,7 @@ ExportBar::ExportBar (ProjectController& controllerToFollow) : controller (contr
 {
     progressBar.setColour (juce::ProgressBar::backgroundColourId, Palette::slate);
     progressBar.setColour (juce::ProgressBar::foregroundColourId, Palette::blue);
+    progressBar.setPercentageDisplay (false);
     addChildComponent (progressBar);
 
     cancelButton.onClick = [this] { controller.getExports().cancel(); };
