@@ -72,6 +72,10 @@ MainContentComponent::MainContentComponent (ProjectController& controllerToShow,
     saveWarning = std::make_unique<SaveWarningBar> (controller);
     addChildComponent (*saveWarning);
 
+    // Over the save warning: an export shows for a few seconds only, the warning comes back.
+    exportBar = std::make_unique<ExportBar> (controller);
+    addChildComponent (*exportBar);
+
     commands = std::make_unique<EditorCommands> (controller, *preview, *sequencer);
     commands->onToggleExperimentalMenu = [this] { toggleExperimentalMenu(); };
 
@@ -145,6 +149,7 @@ void MainContentComponent::resized()
     factoryView->setTopLeftPosition (layout.factoryTopLeft);
     sequencer->setBounds (layout.sequencer);
     saveWarning->setBounds (layout.notice);
+    exportBar->setBounds (layout.notice);
     zoomport->setBounds (layout.zoomport);
 
     takeKeyboardFocus();

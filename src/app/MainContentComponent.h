@@ -8,6 +8,7 @@
 #include "ui/factory/FactoryView.h"
 #include "ui/factory/ResizableGridComponent.h"
 #include "ui/look/FlatLookAndFeel.h"
+#include "ui/notices/ExportBar.h"
 #include "ui/notices/SaveWarningBar.h"
 #include "ui/widgets/OutlineComponent.h"
 
@@ -35,6 +36,7 @@ public:
     StageBrowserComponent& getStageBrowser() noexcept { return *stageBrowser; }
     OutlineComponent& getOutline() noexcept { return *outline; }
     SaveWarningBar& getSaveWarning() noexcept { return *saveWarning; }
+    ExportBar& getExportBar() noexcept { return *exportBar; }
     Sequencer& getSequencer() noexcept { return *sequencer; }
 
     //==============================================================================
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<Sequencer> sequencer;
     std::unique_ptr<FactoryView> factoryView;
     std::unique_ptr<SaveWarningBar> saveWarning;
+    std::unique_ptr<ExportBar> exportBar;
     std::unique_ptr<EditorCommands> commands;
     bool experimentalMenuShown = false;
 

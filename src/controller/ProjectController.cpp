@@ -16,11 +16,11 @@ namespace
 }
 
 ProjectController::ProjectController (Environment& environmentToUse)
-    : environment (environmentToUse), dataManager (environment), setup (environment, dataManager),
-      exporter (environment)
+    : environment (environmentToUse), dataManager (environment), setup (environment, dataManager), exports (environment)
 {
     setup.onChange = [this] { reloadOutputSetup(); };
     dataManager.onSaveProblemChanged = [this] { notify (Hook::saveProblem); };
+    exports.onChange = [this] { notify (Hook::exports); };
 }
 
 void ProjectController::addListener (Listener* listener)
@@ -121,6 +121,9 @@ void ProjectController::notify (Hook hook)
             break;
         case Hook::saveProblem:
             callInOrder (listeners, [] (Listener& listener) { listener.saveProblemChanged(); });
+            break;
+        case Hook::exports:
+            callInOrder (listeners, [] (Listener& listener) { listener.exportChanged(); });
             break;
         case Hook::none:
             break;
@@ -441,12 +444,12 @@ void ProjectController::saveDocumentAs()
 
 void ProjectController::exportInputMap()
 {
-    exporter.exportInputMap (getSetupName(), getScreens(), getCompositionSize());
+    exports.startInputMap (getSetupName(), getScreens(), getCompositionSize());
 }
 
 void ProjectController::exportOutputMaps()
 {
-    exporter.exportOutputMaps (getScreens());
+    exports.startOutputMaps (getScreens());
 }
 
 //==============================================================================
