@@ -1,5 +1,6 @@
 #include "GridSlices.h"
-#include "export/PixelMapExport.h"
+#include "export/PixelMapJob.h"
+#include "export/PngEncoder.h"
 #include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
@@ -31,34 +32,66 @@ namespace
 
         return screens;
     }
+
+    juce::Image drawLargeInputMap()
+    {
+        PixelMapPainter painter ({});
+        return PixelMap::ofInput (makeLargeSetup(), largeComposition).draw (painter);
+    }
+
+    /** Milliseconds the framework's own PNG writer takes to encode the image. */
+    double timeFrameworkPng (const juce::Image& image)
+    {
+        juce::MemoryOutputStream png;
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        juce::PNGImageFormat().writeImageToStream (image, png);
+        return juce::Time::getMillisecondCounterHiRes() - start;
+    }
 }
 
-// The input map export after the chooser: drawing every slice of the composition and writing
-// the image as PNG.
+// The input map export after the chooser, as its job does it: drawing the composition's slices
+// in bands on all cores, encoding the map as PNG and writing the file. framework_png_ms is the
+// framework's own writer encoding the same map, measured in the same run; ratio is the whole
+// export over that encoding alone.
 static void export_input_map (benchmark::State& state)
 {
     TemporaryHome home;
     const auto screens = makeLargeSetup();
     const auto file = home.getFolder().getChildFile ("map.png");
+    const auto frameworkMs = timeFrameworkPng (drawLargeInputMap());
+    auto exportMs = 0.0;
 
     for (auto _ : state)
     {
-        const auto image = PixelMapExport::drawInputMap (screens, largeComposition, {});
-        benchmark::DoNotOptimize (PixelMapExport::writePng (Disk::getFileSystem(), image, file));
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+
+        std::vector<PixelMapJob::Task> tasks;
+        tasks.push_back ({ PixelMap::ofInput (screens, largeComposition), file, {} });
+        PixelMapJob job (std::move (tasks), Disk::getFileSystem(), {}, [] (const PixelMapJob::Outcome&) {});
+        job.finishNow();
+
+        exportMs += juce::Time::getMillisecondCounterHiRes() - start;
     }
 
     state.counters["slices"] = numSlices;
+    state.counters["framework_png_ms"] = frameworkMs;
+    state.counters["ratio"] = exportMs / (double) state.iterations() / frameworkMs;
 }
 
-// Writing the same image as PNG alone: the part of the export the drawing adds to.
+// Encoding the same map as PNG alone, in bands on all cores: the part of the export that the
+// drawing adds to.
 static void export_png_encode_only (benchmark::State& state)
 {
-    TemporaryHome home;
-    const auto image = PixelMapExport::drawInputMap (makeLargeSetup(), largeComposition, {});
-    const auto file = home.getFolder().getChildFile ("map.png");
+    const auto image = drawLargeInputMap();
+    BandWorkers workers;
 
     for (auto _ : state)
-        benchmark::DoNotOptimize (PixelMapExport::writePng (Disk::getFileSystem(), image, file));
+    {
+        PngEncoder encoder (image, workers.getNumBands());
+        workers.run (
+            encoder.getNumBands(), [&] (int band) { encoder.encodeBand (band); }, [] { return false; });
+        benchmark::DoNotOptimize (encoder.createFile());
+    }
 }
 
 BENCHMARK (export_input_map)->Unit (benchmark::kMillisecond)->Repetitions (3)->ReportAggregatesOnly (true);

@@ -3,7 +3,7 @@
 BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
     juce-modules-source
-    libfreetype-dev libfontconfig1-dev
+    libfreetype-dev libfontconfig1-dev zlib1g-dev
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
     fonts-open-sans
     libpugixml-dev

@@ -75,6 +75,10 @@ MainContentComponent::MainContentComponent (ProjectController& controllerToShow,
     setupRefusal = std::make_unique<SetupRefusalBar> (controller);
     addChildComponent (*setupRefusal);
 
+    // Over the save warning: an export shows for a few seconds only, the warning comes back.
+    exportBar = std::make_unique<ExportBar> (controller);
+    addChildComponent (*exportBar);
+
     commands = std::make_unique<EditorCommands> (controller, *preview, *sequencer);
     commands->onToggleExperimentalMenu = [this] { toggleExperimentalMenu(); };
 
@@ -149,6 +153,7 @@ void MainContentComponent::resized()
     sequencer->setBounds (layout.sequencer);
     saveWarning->setBounds (layout.notice);
     setupRefusal->setBounds (layout.setupNotice);
+    exportBar->setBounds (layout.notice);
     zoomport->setBounds (layout.zoomport);
 
     takeKeyboardFocus();

@@ -8,6 +8,7 @@
 #include "ui/factory/FactoryView.h"
 #include "ui/factory/ResizableGridComponent.h"
 #include "ui/look/FlatLookAndFeel.h"
+#include "ui/notices/ExportBar.h"
 #include "ui/notices/SaveWarningBar.h"
 #include "ui/notices/SetupRefusalBar.h"
 #include "ui/widgets/OutlineComponent.h"
@@ -37,6 +38,7 @@ public:
     OutlineComponent& getOutline() noexcept { return *outline; }
     SaveWarningBar& getSaveWarning() noexcept { return *saveWarning; }
     SetupRefusalBar& getSetupRefusal() noexcept { return *setupRefusal; }
+    ExportBar& getExportBar() noexcept { return *exportBar; }
     Sequencer& getSequencer() noexcept { return *sequencer; }
 
     //==============================================================================
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<FactoryView> factoryView;
     std::unique_ptr<SaveWarningBar> saveWarning;
     std::unique_ptr<SetupRefusalBar> setupRefusal;
+    std::unique_ptr<ExportBar> exportBar;
     std::unique_ptr<EditorCommands> commands;
     bool experimentalMenuShown = false;
 

@@ -16,12 +16,12 @@ namespace
 }
 
 ProjectController::ProjectController (Environment& environmentToUse)
-    : environment (environmentToUse), dataManager (environment), setup (environment, dataManager),
-      exporter (environment)
+    : environment (environmentToUse), dataManager (environment), setup (environment, dataManager), exports (environment)
 {
     setup.onChange = [this] { reloadOutputSetup(); };
     dataManager.onSaveProblemChanged = [this] { notify (Hook::saveProblem); };
     setup.onRefusal = [this] { notify (Hook::setupRefusal); };
+    exports.onChange = [this] { notify (Hook::exports); };
 }
 
 void ProjectController::addListener (Listener* listener)
@@ -125,6 +125,9 @@ void ProjectController::notify (Hook hook)
             break;
         case Hook::setupRefusal:
             callInOrder (listeners, [] (Listener& listener) { listener.setupRefusalChanged(); });
+            break;
+        case Hook::exports:
+            callInOrder (listeners, [] (Listener& listener) { listener.exportChanged(); });
             break;
         case Hook::none:
             break;
@@ -445,12 +448,12 @@ void ProjectController::saveDocumentAs()
 
 void ProjectController::exportInputMap()
 {
-    exporter.exportInputMap (getSetupName(), getScreens(), getCompositionSize());
+    exports.startInputMap (getSetupName(), getScreens(), getCompositionSize());
 }
 
 void ProjectController::exportOutputMaps()
 {
-    exporter.exportOutputMaps (getScreens());
+    exports.startOutputMaps (getScreens());
 }
 
 //==============================================================================

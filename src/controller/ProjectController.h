@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ExportRun.h"
 #include "LinkedSetup.h"
 #include "PatternFactory.h"
-#include "export/PixelMapExport.h"
 
 /** The one object through which every view reads and changes the open document.
 
@@ -39,6 +39,9 @@ public:
 
         /** A setup file read was refused, or one is read again after a refusal. */
         virtual void setupRefusalChanged() {}
+
+        /** A pixel-map export started or ended. */
+        virtual void exportChanged() {}
     };
 
     /** The buttons of the sequencer panel. */
@@ -171,9 +174,12 @@ public:
         it, or go on working. True when the program may quit. */
     bool confirmQuit();
 
-    /** Ask where to write, then write the pixel maps of the linked setup. */
+    /** Ask where to write, then start writing the pixel maps of the linked setup. */
     void exportInputMap();
     void exportOutputMaps();
+
+    /** The running export's progress, its cancelling and the note on the last one. */
+    ExportRun& getExports() noexcept { return exports; }
 
     //==============================================================================
     /** Makes sure the document is linked to an output setup, asking for the host version when
@@ -230,7 +236,8 @@ private:
         setup,
         slicesEnabled,
         saveProblem,
-        setupRefusal
+        setupRefusal,
+        exports
     };
 
     /** The one path of every edit: begins the transaction (none for an empty name), applies the
@@ -277,7 +284,7 @@ private:
     // newest transactions are kept whatever their size.
     juce::UndoManager undoManager { 300000, 30 };
     LinkedSetup setup;
-    PixelMapExport exporter;
+    ExportRun exports;
     PatternFactory factory { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectController)

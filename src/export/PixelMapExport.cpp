@@ -1,8 +1,5 @@
 #include "PixelMapExport.h"
 
-#include "PixelMapPainter.h"
-#include "setup/SliceOutline.h"
-
 namespace
 {
     constexpr auto chooserTitle = "Export Pixelmap as...";
@@ -12,19 +9,14 @@ namespace
     constexpr auto unnamedScreen = "Screen";
     constexpr int longestName = 128;
 
+    void tellWhyNot (Environment& environment, const juce::String& reason)
+    {
+        environment.askUser ("Can't export the pixel map", reason, { "Ok" });
+    }
+
     juce::String describeSize (int width, int height)
     {
         return juce::String (width) + " x " + juce::String (height) + " pixels";
-    }
-
-    bool isDrawable (int width, int height)
-    {
-        return width > 0 && height > 0 && width <= PixelMapExport::largestSide && height <= PixelMapExport::largestSide;
-    }
-
-    float getHueSelector (int index, int numSlices)
-    {
-        return (float) index / (float) numSlices;
     }
 
     /** The file of this name directly inside the folder. The framework's child lookup reads a
@@ -86,7 +78,29 @@ PixelMapExport::PixelMapExport (Environment& environmentToUse) : environment (en
 
 juce::File PixelMapExport::getStartFolder() const
 {
-    return lastExportFolder != juce::File() ? lastExportFolder : environment.getUserFolders().desktop;
+    // A chooser that starts in a missing folder may show nothing, or save nowhere.
+    const auto folders = environment.getUserFolders();
+
+    for (const auto& folder : { lastExportFolder, folders.desktop })
+        if (folder != juce::File() && folder.isDirectory())
+            return folder;
+
+    return folders.documents;
+}
+
+juce::String PixelMapExport::describe (const PixelMapJob::Outcome& outcome)
+{
+    const auto& written = outcome.written;
+    const auto cancelled = outcome.cancelled ? juce::String ("Export cancelled. ") : juce::String();
+
+    if (written.isEmpty())
+        return outcome.cancelled ? cancelled + "No pixel map was written." : juce::String();
+
+    if (written.size() == 1)
+        return cancelled + "Exported " + written.getFirst().getFullPathName();
+
+    return cancelled + "Exported " + juce::String (written.size()) + " pixel maps to "
+           + written.getFirst().getParentDirectory().getFullPathName();
 }
 
 juce::File PixelMapExport::getLogoFolder() const
@@ -95,123 +109,74 @@ juce::File PixelMapExport::getLogoFolder() const
 }
 
 //==============================================================================
-void PixelMapExport::exportInputMap (const juce::String& setupName, const juce::Array<Screen>& screens,
-                                     CompositionSize compositionSize)
+std::unique_ptr<PixelMapJob> PixelMapExport::startInputMap (const juce::String& setupName,
+                                                            const juce::Array<Screen>& screens,
+                                                            CompositionSize compositionSize)
 {
-    const auto image = drawInputMap (screens, compositionSize, getLogoFolder());
+    auto map = PixelMap::ofInput (screens, compositionSize);
 
-    if (! image.isValid())
+    if (! map.isDrawable())
     {
-        tellWhyNot ("The composition is " + describeSize (compositionSize.width, compositionSize.height)
-                    + ", and a pixel map can only be 1 to " + juce::String (largestSide) + " pixels wide and high.");
-        return;
+        tellWhyNot (environment, "The composition is " + describeSize (compositionSize.width, compositionSize.height)
+                                     + ", and a pixel map can only be 1 to " + juce::String (PixelMap::largestSide)
+                                     + " pixels wide and high.");
+        return {};
     }
 
     const auto start = getChild (getStartFolder(), setupName + pngExtension);
     const auto chosen = environment.chooseFileToSave (chooserTitle, start, "*.png");
 
     if (! chosen.has_value())
-        return;
+        return {};
 
     const auto file = withPngExtension (*chosen);
     lastExportFolder = file.getParentDirectory();
 
-    if (const auto written = writePng (environment.getDisk(), image, file); written.failed())
-        tellWhyNot (file.getFileName() + " could not be written: " + written.getErrorMessage());
+    std::vector<PixelMapJob::Task> tasks;
+    tasks.push_back ({ std::move (map), file, {} });
+    return startJob (std::move (tasks), {});
 }
 
-void PixelMapExport::exportOutputMaps (const juce::Array<Screen>& screens)
+std::unique_ptr<PixelMapJob> PixelMapExport::startOutputMaps (const juce::Array<Screen>& screens)
 {
     const auto folder = environment.chooseFolder (chooserTitle, getStartFolder());
 
     if (! folder.has_value())
-        return;
+        return {};
 
     lastExportFolder = *folder;
     const auto exportedSlices = Screen::getEnabledSlices (screens);
-    juce::StringArray problems;
+    std::vector<PixelMapJob::Task> tasks;
 
     for (const auto& screen : screens)
     {
         if (! screen.enabled)
             continue;
 
-        const auto image = drawOutputMap (screen, exportedSlices, getLogoFolder());
-        const auto file = getOutputMapFile (*folder, screen.name);
-
-        if (! image.isValid())
-            problems.add ("\"" + screen.name + "\" has an output of "
-                          + describeSize (screen.outputRes.width, screen.outputRes.height) + ".");
-        else if (const auto written = writePng (environment.getDisk(), image, file); written.failed())
-            problems.add (file.getFileName() + " could not be written: " + written.getErrorMessage());
+        auto map = PixelMap::ofOutput (screen, exportedSlices);
+        const auto problem = map.isDrawable()
+                                 ? juce::String()
+                                 : "\"" + screen.name + "\" has an output of "
+                                       + describeSize (screen.outputRes.width, screen.outputRes.height) + ".";
+        tasks.push_back ({ std::move (map), getOutputMapFile (*folder, screen.name), problem });
     }
 
-    if (! problems.isEmpty())
-        tellWhyNot ("Some maps were not made. A pixel map can only be 1 to " + juce::String (largestSide)
-                    + " pixels wide and high.\n\n" + problems.joinIntoString ("\n"));
+    return startJob (std::move (tasks), "Some maps were not made. A pixel map can only be 1 to "
+                                            + juce::String (PixelMap::largestSide) + " pixels wide and high.\n\n");
 }
 
-void PixelMapExport::tellWhyNot (const juce::String& reason)
+/** Starts the job, which tells the user of the maps it could not make or write, after the
+    headline. The report holds on to the environment only, which outlives every job. */
+std::unique_ptr<PixelMapJob> PixelMapExport::startJob (std::vector<PixelMapJob::Task> tasks,
+                                                       const juce::String& headline)
 {
-    environment.askUser ("Can't export the pixel map", reason, { "Ok" });
-}
-
-//==============================================================================
-juce::Image PixelMapExport::drawInputMap (const juce::Array<Screen>& screens, CompositionSize compositionSize,
-                                          const juce::File& logoFolder)
-{
-    if (! isDrawable (compositionSize.width, compositionSize.height))
-        return {};
-
-    juce::Image image (juce::Image::ARGB, compositionSize.width, compositionSize.height, true);
-    juce::Graphics g (image);
-    PixelMapPainter painter (logoFolder);
-    const auto slices = Screen::getEnabledSlices (screens);
-
-    // Backwards, so that the first slice ends up on top.
-    for (int n = slices.size(); --n >= 0;)
-        painter.drawSliceShape (SliceOutline (slices.getReference (n), true), g, getHueSelector (n, slices.size()));
-
-    PixelMapPainter::drawSizeCaption (compositionSize.width, compositionSize.height, g);
-    return image;
-}
-
-juce::Image PixelMapExport::drawOutputMap (const Screen& screen, const juce::Array<Slice>& exportedSlices,
-                                           const juce::File& logoFolder)
-{
-    const auto size = screen.outputRes;
-
-    if (! isDrawable (size.width, size.height))
-        return {};
-
-    juce::Image image (juce::Image::ARGB, size.width, size.height, true);
-    juce::Graphics g (image);
-    PixelMapPainter painter (logoFolder);
-
-    for (int n = exportedSlices.size(); --n >= 0;)
+    auto report = [&environmentToTell = environment, headline] (const PixelMapJob::Outcome& outcome)
     {
-        const auto& slice = exportedSlices.getReference (n);
+        if (! outcome.problems.isEmpty())
+            tellWhyNot (environmentToTell, headline + outcome.problems.joinIntoString ("\n"));
+    };
 
-        for (const auto& ownSlice : screen.slices)
-            if (ownSlice.uniqueId == slice.uniqueId)
-                painter.drawSliceShape (SliceOutline (slice, false), g, getHueSelector (n, exportedSlices.size()));
-    }
-
-    PixelMapPainter::drawSizeCaption (size.width, size.height, g);
-    return image;
-}
-
-juce::Result PixelMapExport::writePng (Disk& disk, const juce::Image& image, const juce::File& file)
-{
-    if (file.isDirectory())
-        return juce::Result::fail ("a folder of that name is in the way");
-
-    juce::MemoryOutputStream png;
-
-    if (! juce::PNGImageFormat().writeImageToStream (image, png))
-        return juce::Result::fail ("the image could not be encoded");
-
-    return AtomicFile::replace (disk, file, png.getData(), png.getDataSize(), AtomicFile::Durability::waitForDisk);
+    return std::make_unique<PixelMapJob> (std::move (tasks), environment.getDisk(), getLogoFolder(), report);
 }
 
 juce::File PixelMapExport::getOutputMapFile (const juce::File& folder, const juce::String& screenName)

@@ -30,15 +30,22 @@ namespace
     constexpr float captionFontHeight = 45.0f;
     constexpr int captionHeight = 60, captionMargin = 10;
 
-    /** Impact where the system has it, else the embedded condensed bold face, which is close. */
-    juce::Font getLabelFont (const juce::String& style, float height)
+    /** Impact where the system has it, else the embedded condensed bold face, which is close;
+        with its typeface found, so that drawing need not look for it. Each use sets a height. */
+    juce::Font findLabelFont (const juce::String& style)
     {
         static const bool hasImpact = juce::Font::findAllTypefaceNames().contains ("Impact");
+        auto font =
+            hasImpact ? juce::Font ("Impact", style, largestNameHeight) : juce::Font (Typefaces::getCondensedBold());
+        font.getTypefacePtr();
+        return font;
+    }
 
-        if (hasImpact)
-            return juce::Font ("Impact", style, height);
-
-        return juce::Font (Typefaces::getCondensedBold()).withHeight (height);
+    /** Text is drawn by one thread at a time, whichever painter it draws with. */
+    std::mutex& getTextLock()
+    {
+        static std::mutex lock;
+        return lock;
     }
 
     int getLabelWidth (const juce::Font& font, const juce::String& text)
@@ -91,45 +98,63 @@ namespace
         return width;
     }
 
-    /** The name above the centre and the position below it; both move down below the logo
-        by the given offset. */
-    void drawLabels (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> frame,
-                     juce::Point<float> centre, int logoOffset)
+    /** The column and row of the frame's cell that holds the visible area's top-left corner. */
+    juce::Point<int> findFirstVisibleCell (juce::Rectangle<float> frame, juce::Point<float> cellSize,
+                                           juce::Rectangle<int> visible)
     {
-        const auto limit = (float) truncateToPixels (frame.getWidth()) * labelWidthRatio;
-        auto font = getLabelFont ("Regular", largestNameHeight);
-        auto nameHeight =
-            juce::jmin ((float) truncateToPixels (frame.getHeight()) * nameHeightRatio, largestNameHeight);
-        const auto nameWidth = fitLabel (font, nameHeight, name, limit);
-        const auto offset = logoOffset != 0 ? (float) (logoOffset + (int) nameHeight) : 0.0f;
-
-        g.setFont (font);
-        drawLabel (g, name, { centre.x - nameWidth / 2.0f, centre.y + offset - nameHeight, nameWidth, nameHeight },
-                   Palette::pixelMapDark, Palette::pixelMapLight);
-
-        const auto position = describePosition (frame);
-        auto positionHeight = font.getHeight();
-        const auto positionWidth = fitLabel (font, positionHeight, position, limit);
-
-        g.setFont (font);
-        drawLabel (g, position, { centre.x - positionWidth / 2.0f, centre.y + offset, positionWidth, positionHeight },
-                   Palette::pixelMapLight, Palette::pixelMapDark);
+        return ((visible.getPosition().toFloat() - frame.getPosition()) / cellSize).toInt();
     }
 
-    /** A checkerboard of the hue and its darker shade, starting with the hue at the top left. */
-    void drawChecks (juce::Graphics& g, juce::Rectangle<float> frame, float hueSelector)
+    /** Every other cell of the frame that reaches the visible area, starting in its first row with
+        its first visible cell when the first is true, else with the one after that. */
+    juce::RectangleList<float> listCells (juce::Rectangle<float> frame, juce::Point<float> cellSize,
+                                          juce::Rectangle<int> visible, bool first)
     {
-        if (frame.isEmpty())
+        const auto startCell = findFirstVisibleCell (frame, cellSize, visible);
+        const auto start = frame.getPosition() + startCell.toFloat() * cellSize;
+        auto column = first ? 0 : 1;
+        juce::RectangleList<float> cells;
+
+        for (auto y = start.y; y < (float) visible.getBottom(); y += cellSize.y)
+            for (auto x = start.x + (float) (column++ & 1) * cellSize.x; x < (float) visible.getRight();
+                 x += cellSize.x * 2.0f)
+                cells.addWithoutMerging ({ x, y, cellSize.x, cellSize.y });
+
+        cells.clipTo (frame);
+        return cells;
+    }
+
+    /** A checkerboard of the hue and its darker shade, starting with the hue at the top left.
+
+        The framework's own checkerboard lays its cells out from the clip's bounds, which a band
+        of rows narrows: it would then fill some cells one by one instead of in a list, which
+        rounds their soft edges differently. So the cells are laid out here, from the part of
+        the frame that the whole map shows, the same way for every band. */
+    void drawChecks (juce::Graphics& g, juce::Rectangle<float> frame, juce::Rectangle<int> shown, float hueSelector)
+    {
+        const auto visible = shown.getIntersection (frame.getSmallestIntegerContainer());
+
+        if (frame.isEmpty() || visible.isEmpty())
             return;
 
         const auto counts = PixelMapPainter::getCheckerCounts (frame);
+        const juce::Point<float> cellSize (frame.getWidth() / (float) counts.across,
+                                           frame.getHeight() / (float) counts.down);
         const juce::Colour first (1.0f - hueSelector, 1.0f, 1.0f, (juce::uint8) 255);
         const auto scale = [] (juce::uint8 channel) { return (juce::uint8) ((float) channel * darkCheckFactor); };
         const auto second =
             juce::Colour (scale (first.getRed()), scale (first.getGreen()), scale (first.getBlue()), first.getAlpha());
 
-        g.fillCheckerBoard (frame, frame.getWidth() / (float) counts.across, frame.getHeight() / (float) counts.down,
-                            first, second);
+        const auto startCell = findFirstVisibleCell (frame, cellSize, visible);
+        const auto startsWithFirst = ((startCell.x ^ startCell.y) & 1) == 0;
+
+        juce::Graphics::ScopedSaveState colours (g);
+
+        for (auto firstCells : { true, false })
+        {
+            g.setColour (firstCells == startsWithFirst ? first : second);
+            g.fillRectList (listCells (frame, cellSize, visible, firstCells));
+        }
     }
 
     /** The candidate cell sizes that divide the length exactly, largest first. */
@@ -171,7 +196,8 @@ namespace
 }
 
 //==============================================================================
-void PixelMapPainter::drawSliceShape (const SliceOutline& shape, juce::Graphics& g, float hueSelector)
+void PixelMapPainter::drawSliceShape (const SliceOutline& shape, juce::Graphics& g, float hueSelector,
+                                      juce::Rectangle<int> mapBounds)
 {
     const auto& outline = shape.getPath();
     const auto centre = outline.getBounds().getCentre();
@@ -181,15 +207,24 @@ void PixelMapPainter::drawSliceShape (const SliceOutline& shape, juce::Graphics&
     unrotated.applyTransform (juce::AffineTransform::rotation (-angle, centre.x, centre.y));
     const auto frame = unrotated.getBounds();
 
+    // Everything below is cut to the outline. The framework makes each clip to a path as tall
+    // as the clip it narrows, so the slice's own bounds come first: each slice then costs what
+    // its size does, not what the map's does, and not one pixel changes.
+    juce::Graphics::ScopedSaveState inBounds (g);
+    g.reduceClipRegion (getDrawnArea (shape));
+
     g.setColour (Palette::pixelMapLight);
 
     {
         // The pattern and the labels lie in the slice's own frame, cut to its outline.
         juce::Graphics::ScopedSaveState inFrame (g);
+        const auto rotation = juce::AffineTransform::rotation (angle, centre.x, centre.y);
+        const auto shownInMap = mapBounds.getIntersection (getDrawnArea (shape));
         g.reduceClipRegion (outline);
-        g.addTransform (juce::AffineTransform::rotation (angle, centre.x, centre.y));
+        g.addTransform (rotation);
 
-        drawChecks (g, frame, hueSelector);
+        drawChecks (g, frame, rotation.isIdentity() ? shownInMap : shownInMap.transformedBy (rotation.inverted()),
+                    hueSelector);
 
         if (shape.getPoints().size() > 3)
         {
@@ -224,6 +259,37 @@ void PixelMapPainter::drawSliceShape (const SliceOutline& shape, juce::Graphics&
     }
 }
 
+juce::Rectangle<int> PixelMapPainter::getDrawnArea (const SliceOutline& shape)
+{
+    return shape.getPath().getBounds().getSmallestIntegerContainer().expanded (1);
+}
+
+/** The name above the centre and the position below it; both move down below the logo by the
+    given offset. */
+void PixelMapPainter::drawLabels (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> frame,
+                                  juce::Point<float> centre, int logoOffset) const
+{
+    const std::lock_guard<std::mutex> oneAtATime (getTextLock());
+
+    const auto limit = (float) truncateToPixels (frame.getWidth()) * labelWidthRatio;
+    auto font = labelFont.withHeight (largestNameHeight);
+    auto nameHeight = juce::jmin ((float) truncateToPixels (frame.getHeight()) * nameHeightRatio, largestNameHeight);
+    const auto nameWidth = fitLabel (font, nameHeight, name, limit);
+    const auto offset = logoOffset != 0 ? (float) (logoOffset + (int) nameHeight) : 0.0f;
+
+    g.setFont (font);
+    drawLabel (g, name, { centre.x - nameWidth / 2.0f, centre.y + offset - nameHeight, nameWidth, nameHeight },
+               Palette::pixelMapDark, Palette::pixelMapLight);
+
+    const auto position = describePosition (frame);
+    auto positionHeight = font.getHeight();
+    const auto positionWidth = fitLabel (font, positionHeight, position, limit);
+
+    g.setFont (font);
+    drawLabel (g, position, { centre.x - positionWidth / 2.0f, centre.y + offset, positionWidth, positionHeight },
+               Palette::pixelMapLight, Palette::pixelMapDark);
+}
+
 /** Draws the logo in the middle of a large slice, and returns how far the labels move down to
     clear it: 0 when there is no logo. */
 int PixelMapPainter::drawLogo (juce::Rectangle<float> frame, juce::Graphics& g)
@@ -249,9 +315,11 @@ int PixelMapPainter::drawLogo (juce::Rectangle<float> frame, juce::Graphics& g)
 
 void PixelMapPainter::drawSizeCaption (int width, int height, juce::Graphics& g)
 {
+    const std::lock_guard<std::mutex> oneAtATime (getTextLock());
+
     const auto text = juce::String (width) + " x " + juce::String (height);
-    const auto font = getLabelFont ("Bold", captionFontHeight);
-    const auto area = g.getClipBounds();
+    const auto font = captionFont.withHeight (captionFontHeight);
+    const juce::Rectangle<int> area (width, height);
 
     const auto boxWidth = juce::jmin (area.getWidth(), getLabelWidth (font, text));
     const auto boxHeight = juce::jmin (area.getHeight(), captionHeight);
@@ -285,7 +353,10 @@ PixelMapPainter::CheckerCounts PixelMapPainter::getCheckerCounts (juce::Rectangl
 }
 
 //==============================================================================
-PixelMapPainter::PixelMapPainter (const juce::File& logoFolderToUse) : logoFolder (logoFolderToUse) {}
+PixelMapPainter::PixelMapPainter (const juce::File& logoFolderToUse)
+    : logoFolder (logoFolderToUse), labelFont (findLabelFont ("Regular")), captionFont (findLabelFont ("Bold"))
+{
+}
 
 juce::File PixelMapPainter::getLogoFolder (const juce::File& documentsFolder)
 {
@@ -294,10 +365,8 @@ juce::File PixelMapPainter::getLogoFolder (const juce::File& documentsFolder)
 
 const juce::Image& PixelMapPainter::getLogo()
 {
-    if (! logo.has_value())
-        logo = loadLogo();
-
-    return *logo;
+    std::call_once (logoLoaded, [this] { logo = loadLogo(); });
+    return logo;
 }
 
 /** The first .jpg of the logo folder, else its first .png, else its first .jpeg; an invalid

@@ -2,12 +2,17 @@
 
 #include "setup/SliceOutline.h"
 
-#include <optional>
+#include <mutex>
 
 /** Draws the parts of a pixel map: every slice as a labelled test pattern, and the map's size.
 
     A painter serves one export: it looks for the user's logo the first time a slice is large
     enough to show it, and keeps what it found for the other slices.
+
+    It is made on the message thread, which finds its typefaces; after that several threads may
+    draw with it at once, each into its own graphics context. Text is drawn by one of them at a
+    time: the framework's typefaces load their glyphs on first use and its glyph cache is made
+    on first use, neither with a lock.
 */
 class PixelMapPainter
 {
@@ -26,11 +31,16 @@ public:
     /** Draws a slice clipped to its outline: a checkerboard in the colour that the hue selector
         (0 to 1) picks, with a circle, the diagonals, the logo and labels of its name and
         position, all in the slice's own rotated frame; then its outline and a dot on each of
-        its points. */
-    void drawSliceShape (const SliceOutline& shape, juce::Graphics& g, float hueSelector);
+        its points. The slice belongs to a map of the given bounds, of which the graphics may
+        show only a part: the pixels of that part are the same as when it shows the whole. */
+    void drawSliceShape (const SliceOutline& shape, juce::Graphics& g, float hueSelector,
+                         juce::Rectangle<int> mapBounds);
 
-    /** Writes the map's size in a black box near the bottom-right corner of the graphics' area. */
-    static void drawSizeCaption (int width, int height, juce::Graphics& g);
+    /** Writes the map's size in a black box near the bottom-right corner of a map of that size. */
+    void drawSizeCaption (int width, int height, juce::Graphics& g);
+
+    /** The pixels that drawing the slice may touch. */
+    static juce::Rectangle<int> getDrawnArea (const SliceOutline& shape);
 
     /** Cells of 64 to 124 pixels, as square as they can be, that divide the rectangle's sides
         exactly where such cells exist; cells of about 80 pixels otherwise. */
@@ -44,7 +54,12 @@ private:
     juce::Image loadLogo() const;
 
     int drawLogo (juce::Rectangle<float> frame, juce::Graphics& g);
+    void drawLabels (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> frame,
+                     juce::Point<float> centre, int logoOffset) const;
 
     const juce::File logoFolder;
-    std::optional<juce::Image> logo;
+    const juce::Font labelFont, captionFont;
+
+    std::once_flag logoLoaded;
+    juce::Image logo;
 };

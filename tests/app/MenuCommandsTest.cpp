@@ -236,21 +236,33 @@ TEST (MenuCommandsWithoutSetupTest, aNewDocumentIsShownEvenWithNoSetupToLink)
     EXPECT_EQ (content.getSequencer().getNameField().getText(), "Sequence 1") << "the sequencer shows the new document";
 }
 
+namespace
+{
+    /** Runs the message loop until the running export has ended. */
+    void waitForExportToEnd (ProjectController& controller)
+    {
+        while (controller.getExports().getProgress().has_value())
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    }
+}
+
 TEST (MenuExportTest, bothExportsWriteThroughTheirChoosersAndShareTheFolder)
 {
     HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32 } } }, 400, 300));
     ContentScene scene;
     auto& content = scene.content;
     auto& environment = scene.project.environment;
+    const auto desktop = TemporaryHome::getCurrent().getUserFolders().desktop;
+    desktop.createDirectory();
 
     const auto folder = TemporaryHome::getCurrent().getFolder().getChildFile ("maps");
     folder.createDirectory();
     environment.chosenFiles.push_back (folder.getChildFile ("input.png"));
     content.menuItemSelected (4, 0);
+    waitForExportToEnd (scene.controller);
 
     ASSERT_EQ (environment.chooserRequests.size(), 1u);
-    EXPECT_EQ (environment.chooserRequests[0].folder,
-               TemporaryHome::getCurrent().getUserFolders().desktop.getChildFile ("AdvancedOutput.png"));
+    EXPECT_EQ (environment.chooserRequests[0].folder, desktop.getChildFile ("AdvancedOutput.png"));
     const auto image = juce::ImageFileFormat::loadFrom (folder.getChildFile ("input.png"));
     EXPECT_EQ (image.getBounds(), juce::Rectangle<int> (400, 300));
 
@@ -258,4 +270,52 @@ TEST (MenuExportTest, bothExportsWriteThroughTheirChoosersAndShareTheFolder)
     ASSERT_EQ (environment.chooserRequests.size(), 2u);
     EXPECT_TRUE (environment.chooserRequests[1].forFolder);
     EXPECT_EQ (environment.chooserRequests[1].folder, folder) << "the input map's folder is remembered";
+}
+
+TEST (MenuExportTest, anExportRunsBehindABarWithItsProgressACancelButtonAndThenANote)
+{
+    HostFiles::writePreferences (7, HostFiles::setup ({ { 3, { 31, 32 } } }, 400, 300));
+    ContentScene scene;
+    auto& environment = scene.project.environment;
+    auto& bar = scene.content.getExportBar();
+    const auto map = TemporaryHome::getCurrent().getFolder().getChildFile ("map.png");
+    EXPECT_FALSE (bar.isVisible());
+
+    // The disk holds the finished map back, so the export is still running when the menu
+    // command has returned and the message loop goes on.
+    map.replaceWithText ("the old map");
+    environment.disk.setHeld (true);
+    environment.chosenFiles = { map, map };
+    scene.content.menuItemSelected (4, 0);
+    environment.disk.waitUntilSomeoneWaits();
+    auto delivered = false;
+    juce::MessageManager::callAsync ([&delivered] { delivered = true; });
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+
+    EXPECT_TRUE (delivered) << "the window's messages go on while the export runs";
+    EXPECT_TRUE (scene.controller.getExports().getProgress().has_value());
+    EXPECT_TRUE (bar.isVisible());
+    EXPECT_TRUE (bar.getCancelButton().isVisible());
+    EXPECT_EQ (bar.getProgress(), 1.0) << "all drawn and encoded, only the writing is left";
+    EXPECT_EQ (bar.getText(), "");
+
+    bar.getCancelButton().onClick();
+    environment.disk.setHeld (false);
+    waitForExportToEnd (scene.controller);
+
+    EXPECT_EQ (map.loadFileAsString(), "the old map");
+    EXPECT_EQ (bar.getText(), "Export cancelled. No pixel map was written.");
+    EXPECT_FALSE (bar.getCancelButton().isVisible());
+
+    // A finished export names its file, until the note's time is up.
+    scene.content.menuItemSelected (4, 0);
+    waitForExportToEnd (scene.controller);
+
+    EXPECT_EQ (bar.getText(), "Exported " + map.getFullPathName());
+    EXPECT_TRUE (bar.isVisible());
+    EXPECT_EQ (juce::ImageFileFormat::loadFrom (map).getBounds(), juce::Rectangle<int> (400, 300));
+
+    environment.advance (ExportRun::noteDuration);
+    bar.refresh();
+    EXPECT_FALSE (bar.isVisible());
 }

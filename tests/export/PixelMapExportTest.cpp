@@ -46,9 +46,18 @@ namespace
         return ::testing::AssertionFailure() << inFirst << " and " << inSecond << " of 10000 pixels";
     }
 
+    juce::Image drawInputMap (const juce::Array<Screen>& screens, CompositionSize size)
+    {
+        PixelMapPainter painter ({});
+        return PixelMap::ofInput (screens, size).draw (painter);
+    }
+
+    /** The desktop folder of the temporary home, made if it is missing. */
     juce::File getDesktop()
     {
-        return TemporaryHome::getCurrent().getUserFolders().desktop;
+        const auto desktop = TemporaryHome::getCurrent().getUserFolders().desktop;
+        desktop.createDirectory();
+        return desktop;
     }
 
     juce::File makeFolder (const juce::String& name)
@@ -58,12 +67,27 @@ namespace
         return folder;
     }
 
-    /** An export whose choosers give the files in turn. */
+    /** An export whose choosers give the files in turn, in a home with a desktop folder. */
     struct ScriptedExport
     {
         explicit ScriptedExport (std::deque<std::optional<juce::File>> chosen = {})
         {
+            getDesktop();
             environment.chosenFiles = std::move (chosen);
+        }
+
+        /** Each export asks, then writes in its job until the job has ended. */
+        void exportInputMap (const juce::String& setupName, const juce::Array<Screen>& screens, CompositionSize size)
+        {
+            finish (exporter.startInputMap (setupName, screens, size));
+        }
+
+        void exportOutputMaps (const juce::Array<Screen>& screens) { finish (exporter.startOutputMaps (screens)); }
+
+        static void finish (std::unique_ptr<PixelMapJob> job)
+        {
+            if (job != nullptr)
+                job->finishNow();
         }
 
         ScriptedEnvironment environment;
@@ -92,10 +116,9 @@ TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
 
     // Four enabled slices on two screens take four hues in order.
     {
-        const auto image =
-            PixelMapExport::drawInputMap ({ screen ("A", { slice (1, place (0)), slice (2, place (1)) }),
-                                            screen ("B", { slice (3, place (2)), slice (4, place (3)) }) },
-                                          composition, {});
+        const auto image = drawInputMap ({ screen ("A", { slice (1, place (0)), slice (2, place (1)) }),
+                                           screen ("B", { slice (3, place (2)), slice (4, place (3)) }) },
+                                         composition);
 
         EXPECT_TRUE (showsChecks (image, place (0), red, darkRed));
         EXPECT_TRUE (showsChecks (image, place (1), violet, darkViolet));
@@ -106,10 +129,10 @@ TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
     // A disabled slice and the slices of a disabled screen are neither drawn nor counted:
     // the last slice is the second of two.
     {
-        const auto image = PixelMapExport::drawInputMap (
-            { screen ("A", { slice (1, place (0)), slice (2, place (1), false) }),
-              screen ("B", { slice (3, place (2)) }, {}, false), screen ("C", { slice (4, place (3)) }) },
-            composition, {});
+        const auto image =
+            drawInputMap ({ screen ("A", { slice (1, place (0)), slice (2, place (1), false) }),
+                            screen ("B", { slice (3, place (2)) }, {}, false), screen ("C", { slice (4, place (3)) }) },
+                          composition);
 
         EXPECT_TRUE (showsChecks (image, place (0), red, darkRed));
         EXPECT_TRUE (isTransparent (image, place (1).toNearestInt()));
@@ -119,8 +142,7 @@ TEST (PixelMapExportTest, inputMapColoursEveryEnabledSliceByItsPlaceAmongThem)
 
     // Without enabled slices only the caption is drawn.
     {
-        const auto image =
-            PixelMapExport::drawInputMap ({ screen ("A", { slice (1, place (0), false) }) }, composition, {});
+        const auto image = drawInputMap ({ screen ("A", { slice (1, place (0), false) }) }, composition);
         EXPECT_TRUE (isTransparent (image, { 0, 0, 480, 240 }));
         EXPECT_EQ (image.getPixelAt (469, 309), juce::Colour (0xff000000));
     }
@@ -148,7 +170,7 @@ TEST (PixelMapExportTest, inputMapIsWrittenAsPngInPlaceOfAnyFileThere)
         written.replaceWithText (juce::String::repeatedString ("not a picture ", 10000));
 
         ScriptedExport run ({ folder.getChildFile (c.chosen) });
-        run.exporter.exportInputMap ("Setup", screens, composition);
+        run.exportInputMap ("Setup", screens, composition);
 
         ASSERT_EQ (run.requests.size(), 1u);
         const auto& request = run.requests[0];
@@ -173,21 +195,21 @@ TEST (PixelMapExportTest, cancelledOrImpossibleExportsWriteNothing)
 
     {
         ScriptedExport run;
-        run.exporter.exportInputMap ("Setup", screens, composition);
-        run.exporter.exportOutputMaps (screens);
+        run.exportInputMap ("Setup", screens, composition);
+        run.exportOutputMaps (screens);
 
         ASSERT_EQ (run.requests.size(), 2u);
-        EXPECT_EQ (run.exporter.getStartFolder(), getDesktop());
-        EXPECT_FALSE (getDesktop().exists());
+        EXPECT_TRUE (run.requests[0].folder.isAChildOf (run.exporter.getStartFolder()));
+        EXPECT_EQ (run.requests[1].folder, run.exporter.getStartFolder());
     }
 
     // A composition of no size, or larger than a map can be, is not drawn, asks for no file
     // and says why.
-    for (auto size : { CompositionSize { 0, 0 }, CompositionSize { -1, 100 },
-                       CompositionSize { PixelMapExport::largestSide + 1, 100 } })
+    for (auto size :
+         { CompositionSize { 0, 0 }, CompositionSize { -1, 100 }, CompositionSize { PixelMap::largestSide + 1, 100 } })
     {
         ScriptedExport run ({ makeFolder ("maps").getChildFile ("map.png") });
-        run.exporter.exportInputMap ("Setup", screens, size);
+        run.exportInputMap ("Setup", screens, size);
 
         EXPECT_TRUE (run.requests.empty()) << size.width << " x " << size.height;
         ASSERT_EQ (run.environment.questions.size(), 1u);
@@ -202,7 +224,7 @@ TEST (PixelMapExportTest, mapsThatCannotBeMadeOrWrittenAreNamedWithTheReason)
     ScriptedExport run ({ folder, folder.getChildFile ("input.png") });
     run.environment.disk.setReadOnly (folder, true);
 
-    run.exporter.exportOutputMaps (
+    run.exportOutputMaps (
         { screen ("Unsized", { slice (1, place (0)) }), screen ("Main", { slice (2, place (1)) }, outputSize) });
 
     ASSERT_EQ (run.environment.questions.size(), 1u);
@@ -210,7 +232,7 @@ TEST (PixelMapExportTest, mapsThatCannotBeMadeOrWrittenAreNamedWithTheReason)
     EXPECT_TRUE (message.contains ("\"Unsized\" has an output of 0 x 0 pixels"));
     EXPECT_TRUE (message.contains ("Main.png could not be written: Read-only file system"));
 
-    run.exporter.exportInputMap ("Setup", { screen ("Main", { slice (2, place (1)) }) }, composition);
+    run.exportInputMap ("Setup", { screen ("Main", { slice (2, place (1)) }) }, composition);
     ASSERT_EQ (run.environment.questions.size(), 2u);
     EXPECT_TRUE (run.environment.questions[1].message.contains ("input.png could not be written"));
     EXPECT_EQ (listFileNames (folder), juce::StringArray());
@@ -230,7 +252,7 @@ TEST (PixelMapExportTest, outputMapsGoToTheChosenFolderOnePerDrawableScreen)
     };
 
     ScriptedExport run ({ folder, std::nullopt });
-    run.exporter.exportOutputMaps (screens);
+    run.exportOutputMaps (screens);
 
     ASSERT_EQ (run.requests.size(), 1u);
     EXPECT_TRUE (run.requests[0].forFolder);
@@ -246,7 +268,7 @@ TEST (PixelMapExportTest, outputMapsGoToTheChosenFolderOnePerDrawableScreen)
     EXPECT_TRUE (isTransparent (right, place (3).toNearestInt()));
 
     // The next input map starts in the folder chosen here.
-    run.exporter.exportInputMap ("Setup", screens, composition);
+    run.exportInputMap ("Setup", screens, composition);
     ASSERT_EQ (run.requests.size(), 2u);
     EXPECT_EQ (run.requests[1].folder, folder.getChildFile ("Setup.png"));
 }
@@ -255,7 +277,7 @@ TEST (PixelMapExportTest, screensOfTheSameNameLeaveTheLastOnesMap)
 {
     const auto folder = makeFolder ("outputs");
     ScriptedExport run ({ folder });
-    run.exporter.exportOutputMaps ({ screen ("Same", {}, { 300, 200 }), screen ("Same", {}, { 200, 100 }) });
+    run.exportOutputMaps ({ screen ("Same", {}, { 300, 200 }), screen ("Same", {}, { 200, 100 }) });
 
     EXPECT_EQ (listFileNames (folder), juce::StringArray ("Same.png"));
     EXPECT_EQ (juce::ImageFileFormat::loadFrom (folder.getChildFile ("Same.png")).getBounds(),
@@ -298,36 +320,120 @@ TEST (PixelMapExportTest, outputMapNamesAreLegalFileNamesInsideTheFolder)
 
     // Written for real, the map of a screen named to climb out stays in the folder.
     ScriptedExport run ({ folder });
-    run.exporter.exportOutputMaps ({ screen ("../escape", {}, { 100, 50 }) });
+    run.exportOutputMaps ({ screen ("../escape", {}, { 100, 50 }) });
 
     EXPECT_EQ (listFileNames (folder), juce::StringArray (".._escape.png"));
     EXPECT_FALSE (folder.getSiblingFile ("escape.png").exists());
 }
 
-TEST (PixelMapExportTest, failedWriteLeavesNothingBehind)
+TEST (PixelMapExportTest, failedWritesAreToldWithTheReasonAndLeaveTheOldFile)
 {
-    const auto folder = makeFolder ("outputs");
-    const auto image = blankImage (10, 10);
+    const auto folder = makeFolder ("maps");
+    const auto screens = juce::Array<Screen> { screen ("A", { slice (1, place (0)) }) };
+    const auto old = folder.getChildFile ("old.png");
+    const auto inTheWay = folder.getChildFile ("taken.png");
+    inTheWay.getChildFile ("kept.txt").create();
 
-    auto& disk = Disk::getFileSystem();
+    struct Case
+    {
+        const char* description;
+        juce::File chosen;
+        std::optional<juce::int64> freeBytes;
+        bool readOnly;
+        const char* reason;
+    };
 
-    const auto inMissingFolder = folder.getChildFile ("missing/map.png");
-    EXPECT_TRUE (PixelMapExport::writePng (disk, image, inMissingFolder).failed());
-    EXPECT_FALSE (inMissingFolder.exists());
+    const Case cases[] = {
+        { "no space at all", old, 0, false, "No space left on device" },
+        { "space for part of the map", old, 1000, false, "No space left on device" },
+        { "a read-only folder", old, {}, true, "Read-only file system" },
+        { "a folder in the way", inTheWay, {}, false, "a folder of that name is in the way" },
+        { "a missing folder", folder.getChildFile ("missing/map.png"), {}, false, "could not be created" },
+    };
 
-    const auto aFolder = folder.getChildFile ("map.png");
-    aFolder.getChildFile ("kept.txt").create();
-    EXPECT_TRUE (PixelMapExport::writePng (disk, image, aFolder).failed());
-    EXPECT_TRUE (aFolder.getChildFile ("kept.txt").existsAsFile());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.description);
+        old.replaceWithText ("the old map");
 
-    // A full disk leaves the old map as it was.
-    const auto old = folder.getChildFile ("fine.png");
-    old.replaceWithText ("the old map");
-    ScriptedDisk fullDisk;
-    fullDisk.setFreeBytes (10);
-    EXPECT_TRUE (PixelMapExport::writePng (fullDisk, image, old).failed());
-    EXPECT_EQ (old.loadFileAsString(), "the old map");
+        ScriptedExport run ({ c.chosen });
+        run.environment.disk.setFreeBytes (c.freeBytes);
+        run.environment.disk.setReadOnly (folder, c.readOnly);
+        run.exportInputMap ("Setup", screens, composition);
 
-    EXPECT_TRUE (PixelMapExport::writePng (disk, image, old).wasOk());
-    EXPECT_TRUE (juce::ImageFileFormat::loadFrom (old).isValid());
+        ASSERT_EQ (run.environment.questions.size(), 1u);
+        const auto& message = run.environment.questions[0].message;
+        EXPECT_TRUE (message.startsWith (c.chosen.getFileName() + " could not be written: ")) << message;
+        EXPECT_TRUE (message.contains (c.reason)) << message;
+
+        EXPECT_EQ (old.loadFileAsString(), "the old map");
+        EXPECT_TRUE (inTheWay.getChildFile ("kept.txt").existsAsFile());
+        EXPECT_EQ (listFileNames (folder), juce::StringArray ("old.png", "taken.png"));
+    }
+
+    // With space again, the map takes the old file's place.
+    ScriptedExport run ({ old });
+    run.exportInputMap ("Setup", screens, composition);
+
+    EXPECT_TRUE (run.environment.questions.empty());
+    EXPECT_EQ (juce::ImageFileFormat::loadFrom (old).getBounds(), juce::Rectangle<int> (480, 320));
+}
+
+TEST (PixelMapExportTest, choosersStartInTheDocumentsFolderWhenTheirFolderIsMissing)
+{
+    const auto folders = TemporaryHome::getCurrent().getUserFolders();
+    const auto screens = juce::Array<Screen> { screen ("A", { slice (1, place (0)) }, outputSize) };
+
+    {
+        ScriptedEnvironment environment;
+        PixelMapExport exporter (environment);
+        ASSERT_FALSE (folders.desktop.exists());
+
+        EXPECT_EQ (exporter.startInputMap ("Setup", screens, composition), nullptr);
+        EXPECT_EQ (exporter.startOutputMaps (screens), nullptr);
+
+        ASSERT_EQ (environment.chooserRequests.size(), 2u);
+        EXPECT_EQ (environment.chooserRequests[0].folder, folders.documents.getChildFile ("Setup.png"));
+        EXPECT_EQ (environment.chooserRequests[1].folder, folders.documents);
+    }
+
+    // The desktop once it exists, and the folder chosen last while that exists.
+    const auto chosen = makeFolder ("maps");
+    ScriptedExport run ({ chosen });
+    EXPECT_EQ (run.exporter.getStartFolder(), folders.desktop);
+
+    run.exportOutputMaps (screens);
+    EXPECT_EQ (run.exporter.getStartFolder(), chosen);
+
+    chosen.deleteRecursively();
+    EXPECT_EQ (run.exporter.getStartFolder(), folders.desktop);
+
+    folders.desktop.deleteRecursively();
+    EXPECT_EQ (run.exporter.getStartFolder(), folders.documents);
+}
+
+TEST (PixelMapExportTest, theNoteNamesTheFileOrTheFolderAndHowManyMaps)
+{
+    const auto folder = makeFolder ("maps");
+    const auto map = folder.getChildFile ("map.png");
+
+    struct Case
+    {
+        juce::Array<juce::File> written;
+        bool cancelled;
+        juce::String note;
+    };
+
+    const Case cases[] = {
+        { { map }, false, "Exported " + map.getFullPathName() },
+        { { map, folder.getChildFile ("b.png"), folder.getChildFile ("c.png") },
+          false,
+          "Exported 3 pixel maps to " + folder.getFullPathName() },
+        { {}, false, {} },
+        { {}, true, "Export cancelled. No pixel map was written." },
+        { { map }, true, "Export cancelled. Exported " + map.getFullPathName() },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (PixelMapExport::describe ({ c.written, {}, c.cancelled }), c.note);
 }

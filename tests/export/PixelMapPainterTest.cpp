@@ -23,33 +23,8 @@ namespace
     {
         auto image = blankImage (width, height);
         juce::Graphics g (image);
-        PixelMapPainter (logoFolder()).drawSliceShape (SliceOutline (slice, true), g, hueSelector);
+        PixelMapPainter (logoFolder()).drawSliceShape (SliceOutline (slice, true), g, hueSelector, image.getBounds());
         return image;
-    }
-
-    /** A slice whose own frame is a square of the given side about the centre, turned by the angle. */
-    Slice turnedSquare (juce::Point<float> centre, float side, float angle)
-    {
-        Slice s;
-        s.inputOrientation = angle;
-
-        for (auto corner : corners (juce::Rectangle<float> (side, side).withCentre (centre)))
-            s.inputRect.add (corner.transformedBy (juce::AffineTransform::rotation (angle, centre.x, centre.y)));
-
-        return s;
-    }
-
-    void writeImage (const juce::File& file, juce::Colour colour)
-    {
-        auto image = blankImage (10, 10);
-        image.clear (image.getBounds(), colour);
-        file.deleteFile();
-        juce::FileOutputStream stream (file);
-
-        if (file.hasFileExtension ("png"))
-            juce::PNGImageFormat().writeImageToStream (image, stream);
-        else
-            juce::JPEGImageFormat().writeImageToStream (image, stream);
     }
 }
 
@@ -143,7 +118,7 @@ TEST (PixelMapPainterTest, sizeCaptionSitsInABlackBoxTenPixelsInFromTheBottomRig
 
     {
         juce::Graphics g (image);
-        PixelMapPainter::drawSizeCaption (400, 300, g);
+        PixelMapPainter ({}).drawSizeCaption (400, 300, g);
     }
 
     // The box is 60 high and ends 10 pixels in from the right and the bottom.
@@ -193,7 +168,7 @@ TEST (PixelMapPainterTest, largeSlicesShowTheFirstLogoOfTheFolder)
             if (colour.isTransparent())
                 folder.getChildFile (name).replaceWithText ("not an image");
             else
-                writeImage (folder.getChildFile (name), colour);
+                writeImageFile (folder.getChildFile (name), colour);
         }
 
         const auto image = drawSlice (slice (1, { 0, 0, c.side, c.side }), (int) c.side, (int) c.side);

@@ -16,3 +16,30 @@ inline int countPixels (const juce::Image& image, juce::Colour colour, juce::Rec
 
     return count;
 }
+
+/** The largest difference of any channel of any pixel between two ARGB images of the same size,
+    as stored (premultiplied); -1 when their sizes differ. */
+inline int getLargestDifference (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return -1;
+
+    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData second (b, juce::Image::BitmapData::readOnly);
+    int largest = 0;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+    {
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto* p = reinterpret_cast<const juce::PixelARGB*> (first.getPixelPointer (x, y));
+            const auto* q = reinterpret_cast<const juce::PixelARGB*> (second.getPixelPointer (x, y));
+
+            for (auto [u, v] : { std::pair (p->getAlpha(), q->getAlpha()), std::pair (p->getRed(), q->getRed()),
+                                 std::pair (p->getGreen(), q->getGreen()), std::pair (p->getBlue(), q->getBlue()) })
+                largest = juce::jmax (largest, std::abs ((int) u - (int) v));
+        }
+    }
+
+    return largest;
+}

@@ -1,0 +1,84 @@
+#include "ExportBar.h"
+
+#include "style/Palette.h"
+#include "style/Typefaces.h"
+
+namespace
+{
+    constexpr int margin = 8, buttonWidth = 100, refreshesPerSecond = 10;
+    constexpr float cornerSize = 8.0f;
+}
+
+ExportBar::ExportBar (ProjectController& controllerToFollow) : controller (controllerToFollow)
+{
+    progressBar.setColour (juce::ProgressBar::backgroundColourId, Palette::slate);
+    progressBar.setColour (juce::ProgressBar::foregroundColourId, Palette::blue);
+    progressBar.setPercentageDisplay (false);
+    addChildComponent (progressBar);
+
+    cancelButton.onClick = [this] { controller.getExports().cancel(); };
+    addChildComponent (cancelButton);
+
+    // It lies over the canvas: only the button takes clicks.
+    setInterceptsMouseClicks (false, true);
+
+    controller.addListener (this);
+    refresh();
+}
+
+ExportBar::~ExportBar()
+{
+    controller.removeListener (this);
+}
+
+void ExportBar::exportChanged()
+{
+    refresh();
+}
+
+void ExportBar::timerCallback()
+{
+    refresh();
+}
+
+void ExportBar::refresh()
+{
+    const auto& exports = controller.getExports();
+    const auto running = exports.getProgress();
+
+    progress = running.value_or (0.0f);
+    text = running.has_value() ? juce::String() : exports.getNote();
+
+    progressBar.setVisible (running.has_value());
+    cancelButton.setVisible (running.has_value());
+    setVisible (running.has_value() || text.isNotEmpty());
+
+    // The progress and the note's time run out on their own, so they are looked at while shown.
+    if (isVisible())
+        startTimerHz (refreshesPerSecond);
+    else
+        stopTimer();
+
+    repaint();
+}
+
+void ExportBar::paint (juce::Graphics& g)
+{
+    const auto area = getLocalBounds().toFloat();
+
+    g.setColour (Palette::slateDark.withAlpha (Palette::floatingPanelAlpha));
+    g.fillRoundedRectangle (area, cornerSize);
+    g.setColour (Palette::blue);
+    g.drawRoundedRectangle (area.reduced (0.5f), cornerSize, 1.0f);
+
+    g.setColour (Palette::dialogText);
+    g.setFont (Typefaces::getFont (14.0f, juce::Font::bold));
+    g.drawFittedText (text, getLocalBounds().reduced (margin * 2, 0), juce::Justification::centredLeft, 2);
+}
+
+void ExportBar::resized()
+{
+    auto area = getLocalBounds().reduced (margin);
+    cancelButton.setBounds (area.removeFromRight (buttonWidth));
+    progressBar.setBounds (area.withTrimmedRight (margin));
+}
