@@ -76,9 +76,12 @@ int SetupCommands::exportInputMap (const juce::File& setupFile, const juce::File
     CommandLineEnvironment environment (UserFolders::findSystemFolders(), errors);
     environment.setChosenFile (imageFile);
 
-    PixelMapExport (environment)
-        .exportInputMap (SetupLink::getSetupName (screens), SetupLink::readScreens (screens),
-                         SetupLink::getCompositionSize (screens));
+    // The command waits for the job the window would show behind a progress bar.
+    if (auto job = PixelMapExport (environment)
+                       .startInputMap (SetupLink::getSetupName (screens), SetupLink::readScreens (screens),
+                                       SetupLink::getCompositionSize (screens)))
+        job->finishNow();
+
     return getStatus (environment);
 }
 
@@ -95,7 +98,9 @@ int SetupCommands::exportOutputMaps (const juce::File& setupFile, const juce::Fi
     CommandLineEnvironment environment (UserFolders::findSystemFolders(), errors);
     environment.setChosenFile (folder);
 
-    PixelMapExport (environment).exportOutputMaps (SetupLink::readScreens (makeLinkedScreens (*setup)));
+    if (auto job = PixelMapExport (environment).startOutputMaps (SetupLink::readScreens (makeLinkedScreens (*setup))))
+        job->finishNow();
+
     return getStatus (environment);
 }
 
