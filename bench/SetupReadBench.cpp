@@ -25,7 +25,8 @@ namespace
 }
 
 // Everything a reload asks of the host's preferences holding a setup of 100 screens of 50 slices
-// (whether they name a preset, the screens, the composition size), read from one parse. Beside
+// (whether they name a preset, the screens, the composition size), read from one parse, with the
+// document's nodes made of the screens and decoded, all on the reading thread of a reload. Beside
 // it, measured in the same run: pugixml's own parse of the file with its default options,
 // "pugi_parse_ms", with "ratio" = read time / parse time; and the framework's parse read once per
 // question, "framework_reads_ms". That runs before the others, so that the memory it leaves
