@@ -17,7 +17,7 @@ SliceButton::SliceButton (const Slice& sliceToShow) : SliceOutline (sliceToShow,
 {
     setName (slice.name);
 
-    // Each button clips its drawing to its outline's area itself.
+    // Nothing is drawn outside the button's area, so there is nothing to clip.
     setPaintingIsUnclipped (true);
 
     pathBounds = getPath().getBounds();
@@ -91,13 +91,9 @@ juce::Rectangle<float> SliceButton::getCentreDot (juce::Rectangle<float> area)
 
 void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDown)
 {
-    // Drawn in the preview's coordinates, within what the slice shows: its outline, and its
-    // centre dot while centres are shown.
+    // Drawn in the preview's coordinates. The button's bounds hold all it draws, so the
+    // framework's test of them against the area being redrawn is all the clipping it needs.
     g.setOrigin (-getPosition());
-    const auto shown = showCentre ? pathBounds.getUnion (getCentreDot (inner)) : pathBounds;
-
-    if (! g.reduceClipRegion (shown.getSmallestIntegerContainer()))
-        return;
 
     if (ghost)
     {
@@ -110,7 +106,12 @@ void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDow
     else
         g.setColour (isHighlighted ? Palette::blueDark.brighter (hoverBrightening) : Palette::blueDark);
 
-    g.fillPath (fill);
+    // Most slices are rectangles, which need no edge table built from their outline.
+    if (rectangle)
+        g.fillRect (inner);
+    else
+        g.fillPath (fill);
+
     paintMarker (g, isHighlighted, isDown);
 }
 
@@ -120,6 +121,8 @@ void SliceButton::paintGhost (juce::Graphics& g)
         juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
             .createDashedStroke (dashes, fill, ghostDash, juce::numElementsInArray (ghostDash));
 
+    // The stroke of an outline too thin to be drawn inside its bounds stays within them.
+    g.reduceClipRegion (pathBounds.getSmallestIntegerContainer());
     g.setColour (Palette::blueDark);
     g.fillPath (dashes);
 }
