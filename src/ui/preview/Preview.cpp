@@ -33,6 +33,11 @@ void Preview::setupChanged()
     if (rebuildPending)
         return;
 
+    // A large setup takes a while to build and draw: the pointer says so until the message loop
+    // runs again.
+    juce::MouseCursor::showWaitCursor();
+    juce::MessageManager::callAsync ([] { juce::MouseCursor::hideWaitCursor(); });
+
     removeButtons();
 
     for (const auto& screen : controller.getScreens())
