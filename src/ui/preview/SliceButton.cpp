@@ -17,7 +17,7 @@ SliceButton::SliceButton (const Slice& sliceToShow) : SliceOutline (sliceToShow,
 {
     setName (slice.name);
 
-    // Nothing is drawn outside the button's area, so there is nothing to clip.
+    // Each button clips its drawing to its outline's area itself.
     setPaintingIsUnclipped (true);
 
     pathBounds = getPath().getBounds();
@@ -91,9 +91,14 @@ juce::Rectangle<float> SliceButton::getCentreDot (juce::Rectangle<float> area)
 
 void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDown)
 {
-    // Drawn in the preview's coordinates. The button's bounds hold all it draws, so the
-    // framework's test of them against the area being redrawn is all the clipping it needs.
+    // Drawn in the preview's coordinates, within what the slice shows: its outline, and its
+    // centre dot while centres are shown. Clipping to that small area first also spares each
+    // fill the test against every piece of a clip region that the panels above cut up.
     g.setOrigin (-getPosition());
+    const auto shown = showCentre ? pathBounds.getUnion (getCentreDot (inner)) : pathBounds;
+
+    if (! g.reduceClipRegion (shown.getSmallestIntegerContainer()))
+        return;
 
     if (ghost)
     {
@@ -121,8 +126,6 @@ void SliceButton::paintGhost (juce::Graphics& g)
         juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
             .createDashedStroke (dashes, fill, ghostDash, juce::numElementsInArray (ghostDash));
 
-    // The stroke of an outline too thin to be drawn inside its bounds stays within them.
-    g.reduceClipRegion (pathBounds.getSmallestIntegerContainer());
     g.setColour (Palette::blueDark);
     g.fillPath (dashes);
 }
