@@ -2,7 +2,7 @@
 # The installer's end-to-end smoke test under Wine, on the X display in DISPLAY: installs the
 # program silently into a fresh prefix, starts it with a host setup in the Wine user's version 7
 # host folder, checks that it draws the slices, saves the setup's screens into its document and
-# unpacks the version 7 plugins, quits it by closing its window, uninstalls silently and checks
+# unpacks the version 7 plugins, quits it with Alt+F4, uninstalls silently and checks
 # that the program is gone while the user's files stay.
 #
 #     scripts/windows/smoke-test.sh <build folder>
@@ -149,8 +149,11 @@ wait_until "the version 7 plugins in Extra Effects" plugins_unpacked
 step "plugins unpacked into Extra Effects"
 
 step "close the window"
-# taskkill without /f asks the program's windows to close, as their close button does.
-wine_run taskkill /im Torvek.exe >/dev/null
+# Alt+F4 as the user presses it. (taskkill without /f would also post its close message to the
+# framework's hidden message window, whose default handling destroys that window, so that the
+# quit posted through it never arrives.)
+timeout 20 xdotool windowfocus --sync "$(window)" || fail "the window does not take the focus"
+timeout 20 xdotool key alt+F4
 ended() { ! running; }
 wait_until "the program to quit" ended
 status=0

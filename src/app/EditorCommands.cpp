@@ -16,7 +16,8 @@ EditorCommands::EditorCommands (ProjectController& controllerToUse, Preview& pre
 void EditorCommands::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
     commands.addArray ({ newDocument, loadDocument, saveDocumentAs, exportInputMap, exportOutputMaps, copyStep,
-                         pasteStep, clearStep, invertStep, previousStep, nextStep, toggleExperimentalMenu });
+                         pasteStep, clearStep, invertStep, previousStep, nextStep, toggleExperimentalMenu, undo,
+                         redo });
 }
 
 void EditorCommands::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
@@ -67,6 +68,17 @@ void EditorCommands::getCommandInfo (juce::CommandID id, juce::ApplicationComman
             set ("Experimental Menu", "View");
             info.addDefaultKeypress ('x', command | shift);
             break;
+        case undo:
+            set ("Undo", "Edit");
+            info.addDefaultKeypress ('z', command);
+            info.setActive (controller.getUndoDescription().isNotEmpty());
+            break;
+        case redo:
+            set ("Redo", "Edit");
+            info.addDefaultKeypress ('z', command | shift);
+            info.addDefaultKeypress ('y', command);
+            info.setActive (controller.getRedoDescription().isNotEmpty());
+            break;
         default:
             break;
     }
@@ -113,6 +125,12 @@ bool EditorCommands::perform (const InvocationInfo& info)
             if (onToggleExperimentalMenu != nullptr)
                 onToggleExperimentalMenu();
             return true;
+        case undo:
+            controller.undo();
+            return true;
+        case redo:
+            controller.redo();
+            return true;
         default:
             return false;
     }
@@ -127,7 +145,20 @@ juce::String EditorCommands::getMenuText (juce::CommandID id)
         return {};
 
     const auto keys = manager.getKeyMappings()->getKeyPressesAssignedToCommand (id);
-    return keys.isEmpty() ? info->shortName : info->shortName + " " + keys.getFirst().getTextDescription();
+    const auto name = (info->shortName + " " + describeEdit (id)).trimEnd();
+    return keys.isEmpty() ? name : name + " " + keys.getFirst().getTextDescription();
+}
+
+// Undo and redo name the edit they would take back or make again.
+juce::String EditorCommands::describeEdit (juce::CommandID id) const
+{
+    if (id == undo)
+        return controller.getUndoDescription();
+
+    if (id == redo)
+        return controller.getRedoDescription();
+
+    return {};
 }
 
 bool EditorCommands::isActive (juce::CommandID id)

@@ -23,7 +23,9 @@ public:
         invertStep,
         previousStep,
         nextStep,
-        toggleExperimentalMenu
+        toggleExperimentalMenu,
+        undo,
+        redo
     };
 
     EditorCommands (ProjectController& controller, Preview& preview, Sequencer& sequencer);
@@ -52,6 +54,8 @@ public:
     bool perform (const InvocationInfo& info) override;
 
 private:
+    juce::String describeEdit (juce::CommandID command) const;
+
     ProjectController& controller;
     Preview& preview;
     Sequencer& sequencer;

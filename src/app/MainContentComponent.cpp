@@ -27,9 +27,8 @@ namespace
     };
 
     const MenuEntry editEntries[] = {
-        { 1, EditorCommands::copyStep },
-        { 2, EditorCommands::pasteStep },
-        { 3, EditorCommands::clearStep },
+        { 5, EditorCommands::undo },       { 6, EditorCommands::redo },      {},
+        { 1, EditorCommands::copyStep },   { 2, EditorCommands::pasteStep }, { 3, EditorCommands::clearStep },
         { 4, EditorCommands::invertStep },
     };
 
@@ -175,6 +174,10 @@ void MainContentComponent::timerCallback()
 
 bool MainContentComponent::keyPressed (const juce::KeyPress& key)
 {
+    // The system's close shortcut goes on to the window, which closes as from its button.
+    if (key == juce::KeyPress (juce::KeyPress::F4Key, juce::ModifierKeys::altModifier, 0))
+        return false;
+
     commands->runKey (key);
 
     // Keys stop here, and the focus comes back, so the arrows keep working after a click on a panel.

@@ -17,31 +17,30 @@ Pattern PatternFactory::getPattern() const
 
 void PatternFactory::applyPattern (const Pattern& pattern)
 {
-    auto sequenceNode = getSequenceNode();
-
-    if (sequenceNode.isValid())
-    {
-        storeFactoryNode (sequenceNode, grid.toValueTree());
-        storeFactoryNode (sequenceNode, pattern.toValueTree());
-    }
-
     const auto steps = generateSteps (grid, pattern);
 
-    // Without steps the sequence keeps its length and steps.
-    if (steps.isEmpty())
-        return;
+    // One edit, undone as one: the grid, the pattern, and the steps with the length. Without
+    // steps the sequence keeps its length and steps.
+    controller.writeSteps ("Apply Pattern", steps,
+                           [this, &pattern, sequenceNode = getSequenceNode()] (juce::UndoManager& undo) mutable
+                           {
+                               if (! sequenceNode.isValid())
+                                   return;
 
-    controller.writeSteps ("Apply Pattern", steps);
+                               storeFactoryNode (sequenceNode, grid.toValueTree(), undo);
+                               storeFactoryNode (sequenceNode, pattern.toValueTree(), undo);
+                           });
 }
 
-void PatternFactory::storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node)
+void PatternFactory::storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node,
+                                       juce::UndoManager& undo)
 {
     auto existing = sequenceNode.getChildWithName (node.getType());
 
     if (existing.isValid())
-        existing.copyPropertiesAndChildrenFrom (node, nullptr);
+        existing.copyPropertiesAndChildrenFrom (node, &undo);
     else
-        sequenceNode.appendChild (node, nullptr);
+        sequenceNode.appendChild (node, &undo);
 }
 
 FactoryGrid::Borders PatternFactory::getFactoryGrid() const

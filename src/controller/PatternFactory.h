@@ -53,7 +53,7 @@ private:
 
     void loadStoredBorders();
     juce::ValueTree getSequenceNode() const;
-    static void storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node);
+    static void storeFactoryNode (juce::ValueTree& sequenceNode, const juce::ValueTree& node, juce::UndoManager& undo);
 
     ProjectController& controller;
     FactoryGrid grid;

@@ -45,14 +45,16 @@ void ProjectController::removeActivityListener (ActivityListener* listener)
 
 //==============================================================================
 void ProjectController::performEdit (const juce::String& transactionName, Hook hook,
-                                     const std::function<void()>& change,
+                                     const std::function<void (juce::UndoManager*)>& change,
                                      const std::function<void (ActivityListener&)>& report)
 {
-    if (transactionName.isNotEmpty())
+    const auto recorded = transactionName.isNotEmpty();
+
+    if (recorded)
         undoManager.beginNewTransaction (transactionName);
 
-    change();
-    afterEdit();
+    change (recorded ? &undoManager : nullptr);
+    afterEdit (recorded);
 
     tellActivity (
         [&report] (ActivityListener& listener)
@@ -66,10 +68,33 @@ void ProjectController::performEdit (const juce::String& transactionName, Hook h
     notify (hook);
 }
 
-void ProjectController::afterEdit()
+// Pruning is part of the edit: undone with it, it gives back the exact document before it.
+void ProjectController::afterEdit (bool recorded)
 {
-    dataManager.prune();
+    dataManager.prune (recorded ? &undoManager : nullptr);
     dataManager.scheduleSave();
+}
+
+void ProjectController::undo()
+{
+    if (undoManager.undo())
+        afterUndoOrRedo();
+}
+
+void ProjectController::redo()
+{
+    if (undoManager.redo())
+        afterUndoOrRedo();
+}
+
+// The document is now one that an edit left, already pruned: pruning again could only change
+// what the history's next steps expect to find.
+void ProjectController::afterUndoOrRedo()
+{
+    dataManager.scheduleSave();
+    currentStep = juce::jmin (currentStep, juce::jmax (0, getLastStepIndex()));
+    notify (Hook::step);
+    notify (Hook::grid);
 }
 
 void ProjectController::tellActivity (const std::function<void (ActivityListener&)>& report)
@@ -219,16 +244,21 @@ juce::String ProjectController::getSequenceName() const
 }
 
 //==============================================================================
-void ProjectController::writeLastStep (int last)
+void ProjectController::writeLastStep (int last, juce::UndoManager* undo)
 {
-    dataManager.writeLastStep (currentSequence, last, undoManager);
+    dataManager.writeLastStep (currentSequence, last, undo);
     currentStep = juce::jmin (currentStep, getLastStepIndex());
 }
 
 void ProjectController::setCurrentStepSlices (const SliceIds& ids)
 {
-    performEdit ("Set Step", Hook::step,
-                 [&] { dataManager.writeStep (currentSequence, currentStep, ids, undoManager); });
+    writeCurrentStep ("Set Step", ids);
+}
+
+void ProjectController::writeCurrentStep (const juce::String& transactionName, const SliceIds& ids)
+{
+    performEdit (transactionName, Hook::step,
+                 [&] (juce::UndoManager* undo) { dataManager.writeStep (currentSequence, currentStep, ids, undo); });
 }
 
 void ProjectController::setLastStep (int last)
@@ -237,12 +267,24 @@ void ProjectController::setLastStep (int last)
         return;
 
     performEdit (
-        "Set Steps", Hook::step, [&] { writeLastStep (last); },
+        "Set Steps", Hook::step, [&] (juce::UndoManager* undo) { writeLastStep (last, undo); },
         [last] (ActivityListener& listener) { listener.lengthSet (last); });
 }
 
-void ProjectController::writeSteps (const juce::String& transactionName, const juce::Array<SliceIds>& steps)
+void ProjectController::writeSteps (const juce::String& transactionName, const juce::Array<SliceIds>& steps,
+                                    const std::function<void (juce::UndoManager&)>& alsoWrite)
 {
+    // Without steps there is no edit of the steps to tell of, only the rest to record.
+    if (steps.isEmpty())
+    {
+        undoManager.beginNewTransaction (transactionName);
+
+        if (alsoWrite != nullptr)
+            alsoWrite (undoManager);
+
+        return;
+    }
+
     const auto last = steps.size() - 1;
 
     // Steps beyond the longest sequence are stored all the same; the length stays as it was.
@@ -250,13 +292,16 @@ void ProjectController::writeSteps (const juce::String& transactionName, const j
 
     performEdit (
         transactionName, Hook::step,
-        [&]
+        [&] (juce::UndoManager* undo)
         {
+            if (alsoWrite != nullptr)
+                alsoWrite (*undo);
+
             for (int i = 0; i < steps.size(); ++i)
-                dataManager.writeStep (currentSequence, i, steps.getReference (i), undoManager);
+                dataManager.writeStep (currentSequence, i, steps.getReference (i), undo);
 
             if (lengthFits)
-                writeLastStep (last);
+                writeLastStep (last, undo);
         },
         [&] (ActivityListener& listener)
         {
@@ -282,11 +327,8 @@ void ProjectController::renameSequence (const juce::String& name)
 {
     performEdit (
         "Change Name", Hook::grid,
-        [&]
-        {
-            dataManager.getOrCreateSequence (currentSequence, currentStep, undoManager)
-                .setProperty (IDs::name, name, &undoManager);
-        },
+        [&] (juce::UndoManager* undo)
+        { dataManager.getOrCreateSequence (currentSequence, currentStep, undo).setProperty (IDs::name, name, undo); },
         [&name] (ActivityListener& listener) { listener.sequenceRenamed (name); });
 }
 
@@ -299,18 +341,18 @@ void ProjectController::copyStep (int from, int to, bool multi)
 
     performEdit (
         "Set Step", Hook::step,
-        [&]
+        [&] (juce::UndoManager* undo)
         {
             if (! multi)
             {
-                dataManager.writeStep (currentSequence, to, getStepSlices (currentSequence, from), undoManager);
+                dataManager.writeStep (currentSequence, to, getStepSlices (currentSequence, from), undo);
                 return;
             }
 
             // The length is read again for every write: a copy can raise it.
             for (int k = 0; k < stepCount(); k += distance)
                 dataManager.writeStep (currentSequence, (from + k) % stepCount(), getStepSlices (currentSequence, from),
-                                       undoManager);
+                                       undo);
         },
         [distance, multi] (ActivityListener& listener) { listener.stepCopied (distance, multi); });
 }
@@ -319,7 +361,7 @@ void ProjectController::setSliceEnabled (juce::int64 id, bool enabled, bool from
 {
     performEdit (
         {}, Hook::slicesEnabled,
-        [&]
+        [&] (juce::UndoManager*)
         {
             for (const auto& screen : getDocument().getChildWithName (IDs::screens))
                 setEnabled (screen, id, enabled);
@@ -330,7 +372,7 @@ void ProjectController::setSliceEnabled (juce::int64 id, bool enabled, bool from
 void ProjectController::setScreenEnabled (juce::int64 id, bool enabled)
 {
     performEdit ({}, Hook::slicesEnabled,
-                 [&] { setEnabled (getDocument().getChildWithName (IDs::screens), id, enabled); });
+                 [&] (juce::UndoManager*) { setEnabled (getDocument().getChildWithName (IDs::screens), id, enabled); });
 }
 
 void ProjectController::setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled)
@@ -348,6 +390,7 @@ void ProjectController::newDocument()
         return;
 
     dataManager.newDocument();
+    undoManager.clearUndoHistory();
     showDocument();
     linkOutputSetup();
     tellActivity ([] (ActivityListener& listener) { listener.documentCreated(); });
@@ -359,7 +402,10 @@ void ProjectController::loadDocument()
         return;
 
     if (dataManager.loadDocument())
+    {
+        undoManager.clearUndoHistory();
         showDocument();
+    }
 
     linkOutputSetup();
 }
@@ -431,7 +477,9 @@ void ProjectController::showLinkedSetup (int sequence, int step)
 {
     currentSequence = sequence;
     currentStep = step;
-    setCurrentStepSlices (getStepSlices (sequence, step));
+
+    // The setup arriving is no edit of the user's: nothing of it is undone.
+    writeCurrentStep ({}, getStepSlices (sequence, step));
     factory.clearBorders();
     factory.refreshFactoryGrid();
     notify (Hook::setup);

@@ -134,6 +134,17 @@ public:
     void renameSequence (const juce::String& name);
     void copyStep (int from, int to, bool multi);
 
+    //==============================================================================
+    /** The name of the edit that undo would take back, or that redo would make again; empty
+        when there is none. */
+    juce::String getUndoDescription() const { return undoManager.getUndoDescription(); }
+    juce::String getRedoDescription() const { return undoManager.getRedoDescription(); }
+
+    /** Takes the last edit back, or makes the last one taken back again, and shows and saves
+        the document as it is then. Neither counts as an edit of the user's. */
+    void undo();
+    void redo();
+
     /** Switches every slice with this id on or off, on all screens. Not recorded for undo. */
     void setSliceEnabled (juce::int64 id, bool enabled, bool fromBrowser);
 
@@ -216,19 +227,25 @@ private:
 
     /** The one path of every edit: begins the transaction (none for an empty name), applies the
         change, runs the after-edit pass, tells the activity listeners (editDone, then the
-        edit's own report), then the views. */
-    void performEdit (const juce::String& transactionName, Hook hook, const std::function<void()>& change,
+        edit's own report), then the views. The change records its writes in the undo manager
+        it is given, none for an edit that is not undone. */
+    void performEdit (const juce::String& transactionName, Hook hook,
+                      const std::function<void (juce::UndoManager*)>& change,
                       const std::function<void (ActivityListener&)>& report = {});
 
     void notify (Hook hook);
-    void afterEdit();
+    void afterEdit (bool recorded);
+    void afterUndoOrRedo();
     void tellActivity (const std::function<void (ActivityListener&)>& report);
 
-    void writeLastStep (int last);
+    void writeLastStep (int last, juce::UndoManager* undo);
+    void writeCurrentStep (const juce::String& transactionName, const SliceIds& ids);
 
     /** One edit that writes the current sequence's steps from the first on, and its length
-        when it can hold them. */
-    void writeSteps (const juce::String& transactionName, const juce::Array<SliceIds>& steps);
+        when it can hold them, after whatever alsoWrite records. Without steps, only what
+        alsoWrite records happens. */
+    void writeSteps (const juce::String& transactionName, const juce::Array<SliceIds>& steps,
+                     const std::function<void (juce::UndoManager&)>& alsoWrite = {});
     void moveToStep (int index);
     int stepCount() const;
     void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
@@ -247,7 +264,9 @@ private:
     bool linking = false;
     juce::Array<Listener*> listeners;
     juce::Array<ActivityListener*> activityListeners;
-    juce::UndoManager undoManager;
+    // Bounded by the size of what it holds, so that a long session cannot outgrow it; the
+    // newest transactions are kept whatever their size.
+    juce::UndoManager undoManager { 300000, 30 };
     LinkedSetup setup;
     PixelMapExport exporter;
     PatternFactory factory { *this };

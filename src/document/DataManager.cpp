@@ -79,10 +79,10 @@ juce::ValueTree DataManager::findByIndex (const juce::ValueTree& parent, int ind
 }
 
 //==============================================================================
-juce::ValueTree DataManager::createSequence (int sequence, int step, juce::UndoManager& undo)
+juce::ValueTree DataManager::createSequence (int sequence, int step, juce::UndoManager* undo)
 {
     auto sequences = getOrCreateChild (IDs::sequences);
-    sequences.setProperty (IDs::last, juce::jmax (getLastSequenceIndex(), defaultLastIndex, sequence), &undo);
+    sequences.setProperty (IDs::last, juce::jmax (getLastSequenceIndex(), defaultLastIndex, sequence), undo);
 
     juce::ValueTree sequenceNode (IDs::sequence);
     sequenceNode.setProperty (IDs::index, sequence, nullptr);
@@ -92,56 +92,98 @@ juce::ValueTree DataManager::createSequence (int sequence, int step, juce::UndoM
     steps.setProperty (IDs::last, juce::jmax (step, defaultLastIndex), nullptr);
     sequenceNode.appendChild (steps, nullptr);
 
-    sequences.appendChild (sequenceNode, &undo);
+    sequences.appendChild (sequenceNode, undo);
     return sequenceNode;
 }
 
-juce::ValueTree DataManager::getOrCreateSequence (int sequence, int step, juce::UndoManager& undo)
+juce::ValueTree DataManager::getOrCreateSequence (int sequence, int step, juce::UndoManager* undo)
 {
     const auto sequenceNode = getSequence (sequence);
     return sequenceNode.isValid() ? sequenceNode : createSequence (sequence, step, undo);
 }
 
-void DataManager::writeStep (int sequence, int step, const SliceIds& ids, juce::UndoManager& undo)
+void DataManager::writeStep (int sequence, int step, const SliceIds& ids, juce::UndoManager* undo)
 {
+    if (writingChangesNothing (sequence, step, ids))
+        return;
+
     auto sequenceNode = getOrCreateSequence (sequence, step, undo);
-    auto steps = sequenceNode.getOrCreateChildWithName (IDs::steps, &undo);
+    auto steps = sequenceNode.getOrCreateChildWithName (IDs::steps, undo);
     auto stepNode = getStep (sequenceNode, step);
 
     if (stepNode.isValid())
     {
-        stepNode.removeAllChildren (&undo);
+        stepNode.removeAllChildren (undo);
     }
     else
     {
         stepNode = juce::ValueTree (IDs::step);
         stepNode.setProperty (IDs::index, step, nullptr);
-        steps.appendChild (stepNode, &undo);
+        steps.appendChild (stepNode, undo);
     }
 
     if (getLastStepIndex (sequenceNode) < step)
-        steps.setProperty (IDs::last, step, &undo);
+        steps.setProperty (IDs::last, step, undo);
 
     if (getLastSequenceIndex() < sequence)
-        getOrCreateChild (IDs::sequences).setProperty (IDs::last, sequence, &undo);
+        getOrCreateChild (IDs::sequences).setProperty (IDs::last, sequence, undo);
 
     for (auto id : ids)
     {
         juce::ValueTree slice (IDs::slice);
         slice.setProperty (IDs::uniqueId, id, nullptr);
-        stepNode.appendChild (slice, &undo);
+        stepNode.appendChild (slice, undo);
     }
 }
 
-void DataManager::writeLastStep (int sequence, int last, juce::UndoManager& undo)
+// True when the step already holds exactly these ids, or when they are none and the empty step
+// that writing them would add is one that pruning drops again, with nothing else changed.
+bool DataManager::writingChangesNothing (int sequence, int step, const SliceIds& ids) const
+{
+    const auto sequences = getDocument().getChildWithName (IDs::sequences);
+
+    if (! sequences.hasProperty (IDs::last) || sequence > getLastSequenceIndex())
+        return false;
+
+    const auto sequenceNode = getSequence (sequence);
+
+    // A new sequence would also raise a navigable range shorter than the default.
+    if (! sequenceNode.isValid())
+        return ids.isEmpty() && step <= defaultLastIndex && getLastSequenceIndex() >= defaultLastIndex;
+
+    if (! sequenceNode.getChildWithName (IDs::steps).isValid() || step > getLastStepIndex (sequenceNode))
+        return false;
+
+    const auto stepNode = getStep (sequenceNode, step);
+    return stepNode.isValid() ? holdsExactly (stepNode, ids) : ids.isEmpty();
+}
+
+bool DataManager::holdsExactly (const juce::ValueTree& step, const SliceIds& ids)
+{
+    if (step.getNumChildren() != ids.size())
+        return false;
+
+    for (int i = 0; i < ids.size(); ++i)
+    {
+        const auto slice = step.getChild (i);
+
+        if (! slice.hasType (IDs::slice) || slice.getNumProperties() != 1 || ! slice.hasProperty (IDs::uniqueId)
+            || (juce::int64) slice[IDs::uniqueId] != ids.getUnchecked (i))
+            return false;
+    }
+
+    return true;
+}
+
+void DataManager::writeLastStep (int sequence, int last, juce::UndoManager* undo)
 {
     getOrCreateSequence (sequence, 0, undo)
-        .getOrCreateChildWithName (IDs::steps, &undo)
-        .setProperty (IDs::last, last, &undo);
+        .getOrCreateChildWithName (IDs::steps, undo)
+        .setProperty (IDs::last, last, undo);
 }
 
 //==============================================================================
-void DataManager::prune()
+void DataManager::prune (juce::UndoManager* undo)
 {
     auto sequences = getOrCreateChild (IDs::sequences);
     juce::Array<juce::ValueTree> defaultSequences;
@@ -152,17 +194,17 @@ void DataManager::prune()
             continue;
 
         auto steps = sequence.getChildWithName (IDs::steps);
-        pruneSteps (steps);
+        pruneSteps (steps, undo);
 
         if (isDefaultSequence (sequence))
             defaultSequences.add (sequence);
     }
 
     for (auto& sequence : defaultSequences)
-        sequences.removeChild (sequence, nullptr);
+        sequences.removeChild (sequence, undo);
 }
 
-void DataManager::pruneSteps (juce::ValueTree& steps)
+void DataManager::pruneSteps (juce::ValueTree& steps, juce::UndoManager* undo)
 {
     const int last = steps.getProperty (IDs::last, 0);
     juce::Array<juce::ValueTree> unwanted;
@@ -172,7 +214,7 @@ void DataManager::pruneSteps (juce::ValueTree& steps)
             unwanted.add (step);
 
     for (auto& step : unwanted)
-        steps.removeChild (step, nullptr);
+        steps.removeChild (step, undo);
 }
 
 bool DataManager::isDefaultSequence (const juce::ValueTree& sequence)

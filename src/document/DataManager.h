@@ -56,24 +56,28 @@ public:
 
     /** Appends a sequence of the default name and length, or longer to reach the step, and
         makes it navigable. */
-    juce::ValueTree createSequence (int sequence, int step, juce::UndoManager& undo);
+    juce::ValueTree createSequence (int sequence, int step, juce::UndoManager* undo);
 
     /** The sequence, created as createSequence does when it has no node. */
-    juce::ValueTree getOrCreateSequence (int sequence, int step, juce::UndoManager& undo);
+    juce::ValueTree getOrCreateSequence (int sequence, int step, juce::UndoManager* undo);
 
     /** Replaces the slices of a step, creating what it needs and lengthening the sequence and
-        the navigable range to reach it. */
-    void writeStep (int sequence, int step, const SliceIds& ids, juce::UndoManager& undo);
+        the navigable range to reach it. A write that pruning would leave without effect writes
+        nothing, so that it leaves nothing to undo. */
+    void writeStep (int sequence, int step, const SliceIds& ids, juce::UndoManager* undo);
 
     /** Sets the index of the sequence's last step. */
-    void writeLastStep (int sequence, int last, juce::UndoManager& undo);
+    void writeLastStep (int sequence, int last, juce::UndoManager* undo);
 
-    /** Drops empty steps, steps beyond the last one, and sequences that equal the default. */
-    void prune();
+    /** Drops empty steps, steps beyond the last one, and sequences that equal the default,
+        recorded as part of the edit being undone when an undo manager is given. */
+    void prune (juce::UndoManager* undo);
 
 private:
     static juce::ValueTree findByIndex (const juce::ValueTree& parent, int index);
-    static void pruneSteps (juce::ValueTree& steps);
+    bool writingChangesNothing (int sequence, int step, const SliceIds& ids) const;
+    static bool holdsExactly (const juce::ValueTree& step, const SliceIds& ids);
+    static void pruneSteps (juce::ValueTree& steps, juce::UndoManager* undo);
     static bool isDefaultSequence (const juce::ValueTree& sequence);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DataManager)

@@ -128,6 +128,8 @@ TEST_F (MainContentComponentTest, everyKeyIsTakenAndLeavesTheFocusOnTheContent)
     EXPECT_TRUE (press (juce::KeyPress ('q')));
     EXPECT_TRUE (content.hasKeyboardFocus (false));
     EXPECT_EQ (steps.count, 0);
+    EXPECT_FALSE (press (juce::KeyPress (juce::KeyPress::F4Key, juce::ModifierKeys::altModifier, 0)))
+        << "Alt+F4 closes the window";
 
     other.grabKeyboardFocus();
     content.setSize (640, 480);

@@ -90,9 +90,15 @@ TEST_F (MenuCommandsTest, theMenusHoldTheirItemsInOrderAndPasteOnlyWithSomething
     };
     EXPECT_EQ (itemsOf (content->getMenuForIndex (file, "File")), fileItems);
 
-    const auto editItems = [&] (bool pasteEnabled)
+    const auto ctrl = [] (char key, int extra = 0)
+    { return juce::KeyPress (key, juce::ModifierKeys::commandModifier | extra, 0).getTextDescription(); };
+
+    const auto editItems = [&] (bool pasteEnabled, const juce::String& undo = {})
     {
         return std::vector<MenuItem> {
+            { 5, (undo.isEmpty() ? "Undo " : "Undo " + undo + " ") + ctrl ('z'), undo.isNotEmpty() },
+            { 6, "Redo " + ctrl ('z', juce::ModifierKeys::shiftModifier), false },
+            { -1, {}, true },
             { 1, "Copy Step " + juce::KeyPress ('c', juce::ModifierKeys::commandModifier, 0).getTextDescription(),
               true },
             { 2, "Paste Step " + juce::KeyPress ('v', juce::ModifierKeys::commandModifier, 0).getTextDescription(),
@@ -105,11 +111,12 @@ TEST_F (MenuCommandsTest, theMenusHoldTheirItemsInOrderAndPasteOnlyWithSomething
 
     controller.setCurrentStepSlices ({ 31 });
     select (edit, 1);
-    EXPECT_EQ (itemsOf (content->getMenuForIndex (edit, "Edit")), editItems (true));
+    EXPECT_EQ (itemsOf (content->getMenuForIndex (edit, "Edit")), editItems (true, "Set Step"));
 
     controller.selectStep (5);
     select (edit, 1);
-    EXPECT_EQ (itemsOf (content->getMenuForIndex (edit, "Edit")), editItems (false)) << "an empty step was copied";
+    EXPECT_EQ (itemsOf (content->getMenuForIndex (edit, "Edit")), editItems (false, "Set Step"))
+        << "an empty step was copied";
 
     EXPECT_TRUE (itemsOf (content->getMenuForIndex (2, "Experimental")).empty()) << "hidden without the flag";
     content->keyPressed (
@@ -137,6 +144,30 @@ TEST_F (MenuCommandsTest, editCommandsCopyPasteClearAndInvertTheCurrentStep)
     select (edit, 9);
     select (file, 9);
     EXPECT_EQ (views.steps, before) << "unknown items do nothing";
+}
+
+TEST_F (MenuCommandsTest, undoAndRedoRunFromTheMenuAndTheirKeys)
+{
+    const auto key = [this] (char c, int extra = 0)
+    { content->keyPressed (juce::KeyPress (c, juce::ModifierKeys::commandModifier | extra, 0)); };
+
+    controller.setCurrentStepSlices ({ 31 });
+    controller.renameSequence ("Intro");
+
+    key ('z');
+    EXPECT_EQ (controller.getSequenceName(), "Sequence 1");
+    select (edit, 5);
+    EXPECT_TRUE (controller.getStepSlices (0, 0).isEmpty());
+
+    key ('z', juce::ModifierKeys::shiftModifier);
+    EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 31 }));
+    key ('y');
+    EXPECT_EQ (controller.getSequenceName(), "Intro");
+
+    select (edit, 5);
+    select (edit, 6);
+    EXPECT_EQ (controller.getSequenceName(), "Intro");
+    EXPECT_TRUE (controller.getRedoDescription().isEmpty());
 }
 
 TEST_F (MenuCommandsTest, newTwiceUsesTheSameFileAndCountsBothTimes)

@@ -93,7 +93,7 @@ TEST (DataManagerTest, pruneDropsEmptyAndSurplusStepsAndDefaultSequences)
                      <sequence index="6" name="Sequence 7"><steps last="15"><step><slice uniqueId="1"/></step></steps></sequence>
                    </sequences></Torvek>)");
 
-    data.prune();
+    data.prune (nullptr);
 
     // Sequence 1 only held an empty step; sequence 3 differs by its length, "Mine" by its name.
     EXPECT_EQ (sequenceNames (data),
@@ -113,7 +113,7 @@ TEST (DataManagerTest, aNameTypedBackToItsDefaultMakesTheSequenceDefault)
     load (data, R"(<Torvek><sequences><sequence index="2" name="Sequence 3"><steps last="15"/></sequence>
                    <sequence index="3" name="Sequence 3"><steps last="15"/></sequence></sequences></Torvek>)");
 
-    data.prune();
+    data.prune (nullptr);
 
     EXPECT_FALSE (data.getSequence (2).isValid());
     EXPECT_TRUE (data.getSequence (3).isValid()) << "the name must match its own index";

@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     controller.getScreens();
     controller.getEnabledSlices();
 
-    // Written and read again, the document is what it was.
+    // Written and read again, the document is what it was. A document that nothing edited is
+    // left on disk as it came, so a save is asked for.
     auto& dataManager = controller.getDataManager();
+    dataManager.scheduleSave();
 
     if (! dataManager.saveNow())
         std::abort();

@@ -28,6 +28,10 @@ AchievementComponent::AchievementComponent (const juce::String& titleText, const
     trophy.setColours (Palette::orange, Palette::orange, Palette::orange, Palette::orange);
     addAndMakeVisible (trophy);
 
+    // Clicks go on to what lies under the banner; a release on it still ends it.
+    setInterceptsMouseClicks (false, false);
+    juce::Desktop::getInstance().addGlobalMouseListener (this);
+
     window.addAndMakeVisible (this);
     setBounds (hiddenBounds);
     getAnimator().animateComponent (this, shownBounds, 1.0f, animationMilliseconds, true, 1.0, 0.0);
@@ -38,6 +42,8 @@ AchievementComponent::AchievementComponent (const juce::String& titleText, const
 
 AchievementComponent::~AchievementComponent()
 {
+    juce::Desktop::getInstance().removeGlobalMouseListener (this);
+
     // No picture of the banner may keep moving once it is gone.
     getAnimator().cancelAnimation (this, false);
 }
@@ -63,9 +69,10 @@ void AchievementComponent::timerCallback()
     }
 }
 
-void AchievementComponent::mouseUp (const juce::MouseEvent&)
+void AchievementComponent::mouseUp (const juce::MouseEvent& event)
 {
-    finish();
+    if (getScreenBounds().contains (event.getScreenPosition()))
+        finish();
 }
 
 void AchievementComponent::finish()

@@ -66,7 +66,23 @@ void FlatTextEditor::resetCaret()
 
     // Give up the focus, but never take it from another component when we did not have it.
     if (editor.hasKeyboardFocus (true))
-        editor.moveKeyboardFocusToSibling (true);
+        giveFocusBack();
+}
+
+// The keys go back to the nearest enclosing component that takes them, such as the main content
+// whose arrows step through the chase, and never on to the next field.
+void FlatTextEditor::giveFocusBack()
+{
+    for (auto* owner = getParentComponent(); owner != nullptr; owner = owner->getParentComponent())
+    {
+        if (owner->getWantsKeyboardFocus())
+        {
+            owner->grabKeyboardFocus();
+            return;
+        }
+    }
+
+    editor.giveAwayKeyboardFocus();
 }
 
 void FlatTextEditor::fitFont()

@@ -27,6 +27,7 @@ private:
     void commit();
     void revert();
     void resetCaret();
+    void giveFocusBack();
     void fitFont();
 
     juce::TextEditor editor;

@@ -101,6 +101,37 @@ TEST_F (AchievementComponentTest, theBannersAreDeletedWhenTheyEndByClickOrByTime
     }
 }
 
+TEST_F (AchievementComponentTest, aClickOnTheBannerReachesWhatLiesUnderItAndEndsTheBanner)
+{
+    window.setBounds (0, 0, 1200, 800);
+    window.addToDesktop (0);
+    window.setVisible (true);
+    juce::TextButton under;
+    window.addAndMakeVisible (under);
+    under.setBounds (0, 380, 700, 160);
+
+    AchievementBanners banners (clock);
+    ASSERT_TRUE (banners.show ("Full House", "Use all 16 sequences", &window));
+    auto* banner = findBanner (window);
+    banner->setBounds (-20, 400, 600, 120); // slid in
+
+    for (const auto at : { juce::Point<int> (300, 460), juce::Point<int> (60, 460) }) // the panel, the trophy
+        EXPECT_EQ (window.getComponentAt (at), &under);
+
+    // Every release anywhere reaches the banner as the framework tells its global mouse listeners.
+    const auto releaseOnButtonAt = [&] (juce::Point<float> inWindow)
+    {
+        const auto position = inWindow - under.getPosition().toFloat();
+        banner->mouseUp (SyntheticMouse::event (under, position, position));
+    };
+
+    releaseOnButtonAt ({ 650.0f, 390.0f });
+    EXPECT_EQ (banners.getNumShown(), 1) << "a release beside it leaves it";
+
+    releaseOnButtonAt ({ 300.0f, 460.0f });
+    EXPECT_EQ (banners.getNumShown(), 0);
+}
+
 TEST_F (AchievementComponentTest, withoutAWindowNoBannerIsShown)
 {
     AchievementBanners banners (clock);

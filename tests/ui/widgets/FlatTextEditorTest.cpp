@@ -10,6 +10,7 @@ namespace
         FlatTextEditorTest()
         {
             window.setBounds (0, 0, 400, 100);
+            window.setWantsKeyboardFocus (true);
             window.addAndMakeVisible (field);
             window.addAndMakeVisible (next);
             field.setBounds (0, 0, 200, 30);
@@ -50,7 +51,7 @@ TEST_F (FlatTextEditorTest, returnCommitsChangedTextOnceAndGivesUpTheFocus)
     press (juce::KeyPress::returnKey);
 
     EXPECT_EQ (committed, juce::StringArray ({ "typed" }));
-    EXPECT_FALSE (editor.hasKeyboardFocus (true));
+    EXPECT_TRUE (window.hasKeyboardFocus (false)) << "back to the owner that takes the keys, not to the next field";
     EXPECT_EQ (editor.getCaretPosition(), 0);
 
     type ("typed");

@@ -1,0 +1,64 @@
+#include "ReferenceDocument.h"
+#include "core/XmlTextWriter.h"
+#include "document/DocumentReader.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <pugixml.hpp>
+
+namespace
+{
+    // The 12 MB reference document as the program saves it.
+    const juce::File& getReferenceFile()
+    {
+        static const juce::TemporaryFile file (".xml");
+        static const bool written = []
+        {
+            juce::ValueTree document (IDs::Torvek);
+            document.setProperty (IDs::version, "3.2.3", nullptr);
+            ReferenceDocument::fill (document);
+
+            std::string text;
+            XmlTextWriter::writeDocument (document, text);
+            return file.getFile().replaceWithData (text.data(), text.size());
+        }();
+        juce::ignoreUnused (written);
+        return file.getFile();
+    }
+
+    double secondsSince (std::chrono::steady_clock::time_point start)
+    {
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    }
+}
+
+// Loading the reference document into a tree, as Load and the start do, beside pugixml's parse
+// of the same file: "pugixml_ms", and "ratio" = load time / pugixml's.
+static void document_load (benchmark::State& state)
+{
+    const auto& file = getReferenceFile();
+    double loadSeconds = 0, pugixmlSeconds = 0;
+
+    for (auto _ : state)
+    {
+        const auto loadStart = std::chrono::steady_clock::now();
+        const auto result = DocumentReader::read (file);
+        loadSeconds += secondsSince (loadStart);
+        benchmark::DoNotOptimize (result.document.getNumChildren());
+
+        state.PauseTiming();
+        const auto parseStart = std::chrono::steady_clock::now();
+        {
+            pugi::xml_document parsed;
+            benchmark::DoNotOptimize (parsed.load_file (file.getFullPathName().toRawUTF8()));
+        }
+        pugixmlSeconds += secondsSince (parseStart);
+        state.ResumeTiming();
+    }
+
+    state.counters["file_MB"] = (double) file.getSize() / (1024.0 * 1024.0);
+    state.counters["pugixml_ms"] = 1000.0 * pugixmlSeconds / (double) state.iterations();
+    state.counters["ratio"] = loadSeconds / pugixmlSeconds;
+}
+
+BENCHMARK (document_load)->Unit (benchmark::kMillisecond)->Iterations (3)->Repetitions (3)->ReportAggregatesOnly (true);
