@@ -2,7 +2,8 @@
 # Builds Torvek for 64-bit Windows on Debian 12 with MinGW-w64 (Release, statically linked) and
 # its NSIS installer, installing whatever is missing first:
 #
-#     ./build-windows.sh          build-windows/src/Torvek_artefacts/Release/Torvek.exe and
+#     ./build-windows.sh          build-windows/src/Torvek_artefacts/Release/Torvek.exe,
+#                                 build-windows/src/torvek-cli.exe and
 #                                 build-windows/Torvek-<version>-setup.exe
 #     ./build-windows.sh --test   the same, then builds the unit tests and runs them under Wine
 #                                 on a virtual display, and the installer's smoke test
@@ -52,7 +53,7 @@ cmake "${fresh[@]}" -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine-test.sh;$PWD/$dir/wine" \
     -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 
-targets=(Torvek)
+targets=(Torvek torvek-cli)
 [ "$test" = yes ] && targets+=(torvek_tests)
 cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]}"
 

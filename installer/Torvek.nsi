@@ -1,8 +1,10 @@
 ; The Windows installer of Torvek (scripts/windows/make-installer.sh builds it with makensis):
 ;
-;     makensis -DVERSION=<x.y.z> -DPROGRAM=<Torvek.exe> -DICON=<icon.ico> -DOUTFILE=<setup.exe> Torvek.nsi
+;     makensis -DVERSION=<x.y.z> -DPROGRAM=<Torvek.exe> -DCOMMAND_LINE=<torvek-cli.exe> -DICON=<icon.ico>
+;              -DOUTFILE=<setup.exe> Torvek.nsi
 ;
-; It installs for all users into the 64-bit Program Files folder, adds a Start menu entry and
+; It installs the program and its command line for all users into the 64-bit Program Files
+; folder, adds a Start menu entry for the program and
 ; registers its uninstaller with Windows; /S installs or uninstalls silently. Uninstalling removes
 ; only what the installer put there: the user's documents, preferences and achievements stay.
 
@@ -16,6 +18,7 @@ ManifestDPIAware true
 !define NAME "Torvek"
 !define PUBLISHER "Torvek"
 !define EXE "${NAME}.exe"
+!define CLI_EXE "torvek-cli.exe"
 !define UNINSTALLER "Uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
 
@@ -59,6 +62,7 @@ FunctionEnd
 Section
     SetOutPath "$INSTDIR"
     File "/oname=${EXE}" "${PROGRAM}"
+    File "/oname=${CLI_EXE}" "${COMMAND_LINE}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${EXE}"
 
@@ -81,6 +85,7 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\${EXE}"
+    Delete "$INSTDIR\${CLI_EXE}"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -13,6 +13,7 @@ FLOORS = [
     ("ground floor: basics", ["core", "style"]),
     ("models", ["setup", "factory", "document", "achievements", "plugins", "export"]),
     ("controller", ["controller"]),
+    ("command line", ["cli"]),
     ("user interface", ["ui/look", "ui/widgets", "ui/dialogs", "ui/notices", "ui/canvas", "ui/browser",
                         "ui/preview", "ui/sequencer", "ui/factory"]),
     ("application", ["app"]),

@@ -77,6 +77,7 @@ step "silent install of $(basename "$installer")"
 wine_run "$installer" /S || fail "the installer ended with status $?"
 wineserver_in_prefix -w
 [ -f "$install_folder/Torvek.exe" ] || fail "no Torvek.exe in Program Files"
+[ -f "$install_folder/torvek-cli.exe" ] || fail "no torvek-cli.exe in Program Files"
 [ -f "$start_menu_entry" ] || fail "no Start menu entry"
 registered || fail "the uninstaller is not registered"
 grep -A 12 "^\[$uninstall_key\]" "$wine_folder/prefix/system.reg" | grep -q "^\"DisplayVersion\"=\"$version\"" \

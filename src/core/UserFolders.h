@@ -15,4 +15,13 @@ struct UserFolders
 
     /** Where exports start. */
     juce::File desktop;
+
+    /** The folders of the user running the program, as the system names them. */
+    static UserFolders findSystemFolders()
+    {
+        using juce::File;
+        return { File::getSpecialLocation (File::userDocumentsDirectory),
+                 File::getSpecialLocation (File::userApplicationDataDirectory),
+                 File::getSpecialLocation (File::userDesktopDirectory) };
+    }
 };

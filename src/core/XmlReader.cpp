@@ -112,7 +112,14 @@ std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::File& file)
     if (! file.existsAsFile() || file.getSize() > maxFileSize)
         return {};
 
-    return parse (file.loadFileAsString());
+    // A device reports no size and may never end: what is read is bounded as well.
+    juce::FileInputStream stream (file);
+    juce::MemoryOutputStream text;
+
+    if (! stream.openedOk() || text.writeFromInputStream (stream, maxFileSize + 1) > maxFileSize)
+        return {};
+
+    return parse (text.toString());
 }
 
 std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::String& text)

@@ -160,3 +160,10 @@ CompositionSize SetupLink::getCompositionSize (const juce::ValueTree& screens)
 {
     return { (int) screens.getProperty (IDs::x, 0), (int) screens.getProperty (IDs::y, 0) };
 }
+
+void SetupLink::copyIn (juce::ValueTree& screens, const juce::File& file, const juce::Array<Screen>& setup,
+                        CompositionSize size)
+{
+    addScreens (screens, setup);
+    setLink (screens, file, size);
+}

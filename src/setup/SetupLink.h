@@ -48,6 +48,11 @@ public:
     /** The composition size stored in the node; 0 for what it does not hold. */
     static CompositionSize getCompositionSize (const juce::ValueTree& screens);
 
+    /** Copies a setup that was read already into the node, after any screens it holds, and
+        records the file it came from and its composition size, as linking does. */
+    static void copyIn (juce::ValueTree& screens, const juce::File& file, const juce::Array<Screen>& setup,
+                        CompositionSize size);
+
 private:
     juce::File getStageShowFile() const;
 

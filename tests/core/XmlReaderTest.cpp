@@ -64,3 +64,13 @@ TEST (XmlReaderTest, refusesTextThatIsNotValidUtf8)
     EXPECT_EQ (XmlReader::parse (juce::String::fromUTF8 (broken, (int) sizeof (broken) - 1)), nullptr);
     EXPECT_NE (XmlReader::parse (juce::String::fromUTF8 (broken, (int) sizeof (broken) - 2)), nullptr);
 }
+
+TEST (XmlReaderTest, refusesAFileThatNeverEnds)
+{
+    const juce::File endless ("/dev/zero");
+
+    if (! endless.existsAsFile())
+        GTEST_SKIP() << "this system has no endless device";
+
+    EXPECT_EQ (XmlReader::parse (endless), nullptr);
+}

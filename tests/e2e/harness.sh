@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Steps for end-to-end cases: each case starts the built program in a home of its own, drives
 # it through the X display with xdotool and reads what it saved. A case is a script in cases/,
-# run by CTest with the program's path as its only argument:
+# run by CTest with the program's path and the command line's (torvek-cli) as its arguments:
 #
 #     source "$(dirname "$0")/../harness.sh"
 #     e2e_start "$E2E_SETUPS/three-by-three.xml"
@@ -15,7 +15,9 @@
 
 set -euo pipefail
 
-E2E_PROGRAM=$(realpath -m "${1:?"usage: $0 <path of the built program>"}")
+E2E_PROGRAM=$(realpath -m "${1:?"usage: $0 <path of the built program> [<path of the built torvek-cli>]"}")
+# shellcheck disable=SC2034 # for the cases
+E2E_CLI=${2:+$(realpath -m "$2")}
 # shellcheck disable=SC2034 # for the cases
 E2E_SETUPS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/setups"
 

@@ -2,21 +2,13 @@
 
 namespace
 {
-    UserFolders findSystemFolders()
-    {
-        using juce::File;
-        return { File::getSpecialLocation (File::userDocumentsDirectory),
-                 File::getSpecialLocation (File::userApplicationDataDirectory),
-                 File::getSpecialLocation (File::userDesktopDirectory) };
-    }
-
     std::optional<juce::File> resultOf (const juce::FileChooser& chooser, bool chosen)
     {
         return chosen ? std::optional<juce::File> (chooser.getResult()) : std::nullopt;
     }
 }
 
-NativeEnvironment::NativeEnvironment() : folders (findSystemFolders()) {}
+NativeEnvironment::NativeEnvironment() : folders (UserFolders::findSystemFolders()) {}
 
 juce::int64 NativeEnvironment::getMillisecondsNow()
 {
