@@ -42,6 +42,7 @@ public:
 private:
     juce::ValueTree getScreensNode() const;
     void screensMayHaveChanged (const juce::ValueTree& tree);
+    bool takeEnabledFlag (const juce::ValueTree& tree);
 
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
     void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override;
