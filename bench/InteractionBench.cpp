@@ -30,6 +30,9 @@ namespace
             content->setSize (1440, 810);
             content->addToDesktop (0);
             content->setVisible (true);
+
+            // The first save of the linked setup is no part of any interaction.
+            project->controller.getDataManager().saveNow();
             settle();
         }
 

@@ -58,11 +58,38 @@ static void preview_paint (benchmark::State& state)
     state.counters["slices"] = numSlices;
 }
 
+// Hovering one slice: the button lights, and only the area it covers is drawn again.
+static void preview_hover (benchmark::State& state)
+{
+    const auto numSlices = (int) state.range (0);
+    PreviewCanvas canvas (numSlices);
+    lightAlternateSlices (canvas.controller, numSlices);
+
+    auto* button = canvas.preview->getButtons()[numSlices / 2];
+    const auto dirty =
+        canvas.zoomport.getLocalArea (button, button->getLocalBounds().toFloat()).getSmallestIntegerContainer();
+    juce::Image image (juce::Image::ARGB, canvas.zoomport.getWidth(), canvas.zoomport.getHeight(), true);
+    bool hovered = false;
+
+    for (auto _ : state)
+    {
+        hovered = ! hovered;
+        button->setState (hovered ? juce::Button::buttonOver : juce::Button::buttonNormal);
+
+        juce::Graphics g (image);
+        g.reduceClipRegion (dirty);
+        canvas.zoomport.paintEntireComponent (g, true);
+    }
+
+    state.counters["slices"] = numSlices;
+}
+
 BENCHMARK (preview_step_change)
     ->Arg (5000)
     ->Unit (benchmark::kMillisecond)
     ->Repetitions (5)
     ->ReportAggregatesOnly (true);
+BENCHMARK (preview_hover)->Arg (5000)->Unit (benchmark::kMillisecond)->Repetitions (5)->ReportAggregatesOnly (true);
 BENCHMARK (preview_paint)
     ->Arg (500)
     ->Arg (2000)

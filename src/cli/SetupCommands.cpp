@@ -59,6 +59,16 @@ int SetupCommands::checkSetup (const juce::File& setupFile, bool asJson, std::os
     return CommandLine::success;
 }
 
+namespace
+{
+    /** The command waits for the export it started: it has nothing else to do meanwhile. */
+    void finish (std::unique_ptr<PixelMapJob> job)
+    {
+        if (job != nullptr)
+            job->finishNow();
+    }
+}
+
 //==============================================================================
 // The exports take the screens back out of the linked node, as the window's File menu does,
 // so that the maps are the same.
@@ -76,12 +86,9 @@ int SetupCommands::exportInputMap (const juce::File& setupFile, const juce::File
     CommandLineEnvironment environment (UserFolders::findSystemFolders(), errors);
     environment.setChosenFile (imageFile);
 
-    // The command waits for the job the window would show behind a progress bar.
-    if (auto job = PixelMapExport (environment)
-                       .startInputMap (SetupLink::getSetupName (screens), SetupLink::readScreens (screens),
-                                       SetupLink::getCompositionSize (screens)))
-        job->finishNow();
-
+    PixelMapExport exporter (environment);
+    finish (exporter.startInputMap (SetupLink::getSetupName (screens), SetupLink::readScreens (screens),
+                                    SetupLink::getCompositionSize (screens)));
     return getStatus (environment);
 }
 
@@ -98,9 +105,8 @@ int SetupCommands::exportOutputMaps (const juce::File& setupFile, const juce::Fi
     CommandLineEnvironment environment (UserFolders::findSystemFolders(), errors);
     environment.setChosenFile (folder);
 
-    if (auto job = PixelMapExport (environment).startOutputMaps (SetupLink::readScreens (makeLinkedScreens (*setup))))
-        job->finishNow();
-
+    PixelMapExport exporter (environment);
+    finish (exporter.startOutputMaps (SetupLink::readScreens (makeLinkedScreens (*setup))));
     return getStatus (environment);
 }
 

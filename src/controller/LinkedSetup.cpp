@@ -172,8 +172,41 @@ void LinkedSetup::screensMayHaveChanged (const juce::ValueTree& tree)
         screens.reset();
 }
 
-void LinkedSetup::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier&)
+bool LinkedSetup::takeEnabledFlag (const juce::ValueTree& tree)
 {
+    if (! screens.has_value())
+        return false;
+
+    // Screens and slices are decoded one for one from the children, in order.
+    const auto screensNode = getScreensNode();
+    const auto enabled = NumberParser::toBool (tree[IDs::enabled]);
+
+    if (tree.getParent() == screensNode && screensNode.isValid())
+    {
+        auto& screen = screens->getReference (screensNode.indexOf (tree));
+        screen.enabled = enabled;
+        return true;
+    }
+
+    const auto screenNode = tree.getParent();
+
+    if (screenNode.getParent() == screensNode && screensNode.isValid())
+    {
+        auto& screen = screens->getReference (screensNode.indexOf (screenNode));
+        screen.slices.getReference (screenNode.indexOf (tree)).enabled = enabled;
+        return true;
+    }
+
+    return false;
+}
+
+void LinkedSetup::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    // Switching a screen or slice on or off is the change made again and again: the decoded
+    // record takes the flag, instead of the whole setup being decoded anew.
+    if (property == IDs::enabled && takeEnabledFlag (tree))
+        return;
+
     screensMayHaveChanged (tree);
 }
 

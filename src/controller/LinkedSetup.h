@@ -62,6 +62,7 @@ private:
     juce::ValueTree getScreensNode() const;
     void noteRead (const SetupLink::Refusal& read);
     void screensMayHaveChanged (const juce::ValueTree& tree);
+    bool takeEnabledFlag (const juce::ValueTree& tree);
 
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
     void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override;

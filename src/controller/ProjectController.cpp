@@ -238,6 +238,11 @@ SliceIds ProjectController::getStepSlices (int sequence, int step) const
     return dataManager.getStepSlices (sequence, step);
 }
 
+juce::BigInteger ProjectController::getStepsHoldingSlices (int sequence) const
+{
+    return dataManager.getStepsHoldingSlices (sequence);
+}
+
 juce::String ProjectController::getSequenceName() const
 {
     return dataManager.getSequence (currentSequence)

@@ -128,6 +128,9 @@ public:
 
     //==============================================================================
     SliceIds getStepSlices (int sequence, int step) const;
+
+    /** Which steps of the sequence hold at least one slice, one bit per step index. */
+    juce::BigInteger getStepsHoldingSlices (int sequence) const;
     juce::String getSequenceName() const;
 
     void setCurrentStepSlices (const SliceIds& ids);

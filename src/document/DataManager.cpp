@@ -46,6 +46,20 @@ SliceIds DataManager::getStepSlices (int sequence, int step) const
     return ids;
 }
 
+juce::BigInteger DataManager::getStepsHoldingSlices (int sequence) const
+{
+    juce::BigInteger holding;
+
+    // One pass over the steps; where an index repeats, the later node counts, as when a single
+    // step is read.
+    for (const auto& step : getSequence (sequence).getChildWithName (IDs::steps))
+        if (const auto index = (int) step.getProperty (IDs::index, -1);
+            juce::isPositiveAndNotGreaterThan (index, maxLastStep))
+            holding.setBit (index, step.getNumChildren() > 0);
+
+    return holding;
+}
+
 juce::ValueTree DataManager::getStep (const juce::ValueTree& sequence, int index)
 {
     return findByIndex (sequence.getChildWithName (IDs::steps), index);

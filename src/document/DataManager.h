@@ -48,6 +48,9 @@ public:
     /** The ids of the step's slices, in order; empty for a step or sequence without a node. */
     SliceIds getStepSlices (int sequence, int step) const;
 
+    /** Which steps of the sequence hold at least one slice, one bit per step index. */
+    juce::BigInteger getStepsHoldingSlices (int sequence) const;
+
     //==============================================================================
     /** The writes of the user's edits, each recorded in the undo history. */
 

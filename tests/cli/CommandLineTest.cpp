@@ -53,7 +53,7 @@ namespace
 }
 
 //==============================================================================
-TEST (CommandLineTest, CheckSetupPrintsTheCompositionScreensAndSlicesAsATable)
+TEST (CommandLineTest, checkSetupPrintsTheCompositionScreensAndSlicesAsATable)
 {
     const auto file = HostFiles::writePreferences (7, smallSetup());
     const auto result = run ({ "check-setup", path (file) });
@@ -73,7 +73,7 @@ TEST (CommandLineTest, CheckSetupPrintsTheCompositionScreensAndSlicesAsATable)
                                  "screen  21  no       Screen 21\n");
 }
 
-TEST (CommandLineTest, CheckSetupWritesTheSameAsJson)
+TEST (CommandLineTest, checkSetupWritesTheSameAsJson)
 {
     const auto file = HostFiles::writePreferences (7, smallSetup());
     const auto result = run ({ "check-setup", "--json", path (file) });
@@ -99,7 +99,7 @@ TEST (CommandLineTest, CheckSetupWritesTheSameAsJson)
     EXPECT_FALSE ((bool) slices[1]["enabled"]);
 }
 
-TEST (CommandLineTest, CheckSetupReadsEveryKindOfSetupAndRefusesWhatItCannotRead)
+TEST (CommandLineTest, checkSetupReadsEveryKindOfSetupAndRefusesWhatItCannotRead)
 {
     struct Case
     {
@@ -168,7 +168,7 @@ TEST (CommandLineTest, CheckSetupReadsEveryKindOfSetupAndRefusesWhatItCannotRead
     }
 }
 
-TEST (CommandLineTest, WrongArgumentsAreRefusedWithAHint)
+TEST (CommandLineTest, wrongArgumentsAreRefusedWithAHint)
 {
     const std::vector<juce::StringArray> cases {
         {},
@@ -193,7 +193,7 @@ TEST (CommandLineTest, WrongArgumentsAreRefusedWithAHint)
     }
 }
 
-TEST (CommandLineTest, HelpAndVersionAreAnsweredOnTheirOwn)
+TEST (CommandLineTest, helpAndVersionAreAnsweredOnTheirOwn)
 {
     EXPECT_TRUE (CommandLine::asksForInformation ({ "--help" }));
     EXPECT_TRUE (CommandLine::asksForInformation ({ "--version" }));

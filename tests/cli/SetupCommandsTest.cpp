@@ -43,7 +43,7 @@ namespace
     }
 }
 
-TEST (SetupCommandsTest, TheInputMapIsTheFileMenus)
+TEST (SetupCommandsTest, theInputMapIsTheFileMenus)
 {
     const auto setup = writeHostSetup();
     TestProject project;
@@ -61,7 +61,7 @@ TEST (SetupCommandsTest, TheInputMapIsTheFileMenus)
     EXPECT_FALSE (inHome ("script").exists());
 }
 
-TEST (SetupCommandsTest, TheOutputMapsAreTheFileMenusWithTheSameNames)
+TEST (SetupCommandsTest, theOutputMapsAreTheFileMenusWithTheSameNames)
 {
     const auto setup = writeHostSetup();
     TestProject project;
@@ -89,7 +89,7 @@ TEST (SetupCommandsTest, TheOutputMapsAreTheFileMenusWithTheSameNames)
     EXPECT_EQ (scriptFolder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), names.size());
 }
 
-TEST (SetupCommandsTest, TheDocumentIsTheOneAnEmptySessionSaves)
+TEST (SetupCommandsTest, theDocumentIsTheOneAnEmptySessionSaves)
 {
     const auto setup = writeHostSetup();
     TestProject project;
@@ -103,7 +103,7 @@ TEST (SetupCommandsTest, TheDocumentIsTheOneAnEmptySessionSaves)
     EXPECT_TRUE (fromSession.contains ("assFile=\"" + setup.getFullPathName() + "\""));
 }
 
-TEST (SetupCommandsTest, CommandsWriteNothingButWhatTheyAreAskedFor)
+TEST (SetupCommandsTest, commandsWriteNothingButWhatTheyAreAskedFor)
 {
     // Where the system looks up the user's folders from HOME, they are all in the test's home:
     // no preferences, document or achievement may appear there.
@@ -126,7 +126,7 @@ TEST (SetupCommandsTest, CommandsWriteNothingButWhatTheyAreAskedFor)
     EXPECT_EQ (others, juce::StringArray()) << others.joinIntoString (", ");
 }
 
-TEST (SetupCommandsTest, AFailedWriteSaysWhyAndLeavesNothingBehind)
+TEST (SetupCommandsTest, aFailedWriteSaysWhyAndLeavesNothingBehind)
 {
     const auto setup = writeHostSetup();
     const auto notAFolder = HostFiles::write (inHome ("file.txt"), "kept");
@@ -148,7 +148,7 @@ TEST (SetupCommandsTest, AFailedWriteSaysWhyAndLeavesNothingBehind)
     }
 }
 
-TEST (SetupCommandsTest, AnUnreadableSetupWritesNothing)
+TEST (SetupCommandsTest, anUnreadableSetupWritesNothing)
 {
     const auto broken = HostFiles::write (inHome ("broken.xml"), "<XmlState><ScreenSetup>");
     const auto targets = inHome ("targets");

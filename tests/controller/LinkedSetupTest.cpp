@@ -31,6 +31,33 @@ TEST (LinkedSetupTest, theScreensAreDecodedOnceAndAgainAfterEveryChangeOfThem)
     EXPECT_EQ (&controller.getScreens(), decoded);
 }
 
+TEST (LinkedSetupTest, switchingScreensAndSlicesUpdatesTheDecodedScreensInPlace)
+{
+    HostFiles::writePreferences (7, HostFiles::setup ({ { 1, { 11, 12 } }, { 2, { 11 } } }));
+    TestProject project;
+    auto& controller = project.controller;
+    controller.linkOutputSetup();
+    const auto* decoded = &controller.getScreens();
+
+    controller.setSliceEnabled (11, false, true);
+    controller.setScreenEnabled (2, false);
+
+    ASSERT_EQ (&controller.getScreens(), decoded) << "not decoded again";
+    EXPECT_FALSE (controller.getScreens()[0].slices[0].enabled);
+    EXPECT_TRUE (controller.getScreens()[0].slices[1].enabled);
+    EXPECT_FALSE (controller.getScreens()[1].slices[0].enabled) << "every slice of the id";
+    EXPECT_TRUE (controller.getScreens()[0].enabled);
+    EXPECT_FALSE (controller.getScreens()[1].enabled);
+
+    // The flag as the document reads it, whatever was written.
+    controller.getDataManager()
+        .getOrCreateChild (IDs::screens)
+        .getChild (0)
+        .getChild (1)
+        .setProperty (IDs::enabled, "0", nullptr);
+    EXPECT_FALSE (controller.getScreens()[0].slices[1].enabled);
+}
+
 TEST (LinkedSetupTest, readingTheSetupCountsNothingLinkingItDoes)
 {
     TestProject project;

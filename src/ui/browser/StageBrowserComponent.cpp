@@ -5,7 +5,8 @@
 #include "style/Typefaces.h"
 #include "ui/widgets/ListComponent.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 StageBrowserComponent::StageBrowserComponent (ProjectController& controllerToShow)
     : FoldableComponent (false), controller (controllerToShow)
@@ -63,17 +64,27 @@ std::unique_ptr<juce::Component> StageBrowserComponent::createScreenRow (const S
 void StageBrowserComponent::slicesEnabledChanged()
 {
     // Where slices share an id, the last one in setup order decides, as it would when each
-    // slice in turn set every row of its id.
-    std::unordered_map<juce::int64, bool> enabledById;
+    // slice in turn set every row of its id. One sorted list is far cheaper to build than a
+    // map of thousands of nodes, and this runs at every switch of a slice or screen.
+    std::vector<std::pair<juce::int64, bool>> enabledById;
+    enabledById.reserve ((size_t) controller.getSliceCount());
 
     for (const auto& screen : controller.getScreens())
         for (const auto& slice : screen.slices)
-            enabledById[slice.uniqueId] = slice.enabled;
+            enabledById.emplace_back (slice.uniqueId, slice.enabled);
+
+    const auto byId = [] (const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort (enabledById.begin(), enabledById.end(), byId);
 
     for (auto* row : sliceRows)
-        if (const auto found = enabledById.find (row->getUniqueId()); found != enabledById.end())
-            if (row->isSliceEnabled() != found->second)
-                row->setSliceEnabled (found->second);
+    {
+        const auto after =
+            std::upper_bound (enabledById.begin(), enabledById.end(), std::make_pair (row->getUniqueId(), false), byId);
+
+        if (after != enabledById.begin() && std::prev (after)->first == row->getUniqueId())
+            if (const auto enabled = std::prev (after)->second; row->isSliceEnabled() != enabled)
+                row->setSliceEnabled (enabled);
+    }
 }
 
 void StageBrowserComponent::paint (juce::Graphics& g)

@@ -1,9 +1,62 @@
 #include "Preview.h"
 
 #include <unordered_set>
+#include <utility>
 
+//==============================================================================
+/** While the buttons change, takes their repaints and cuts them short here, so that the canvas
+    above hears of the area they cover once instead of once for each of thousands of buttons.
+    The preview paints as it always does.
+*/
+class Preview::RepaintGatherer : public juce::CachedComponentImage
+{
+public:
+    explicit RepaintGatherer (Preview& previewToPaint) : preview (previewToPaint) {}
+
+    void gather (const std::function<void()>& change)
+    {
+        {
+            const juce::ScopedValueSetter<bool> gathering (isGathering, true);
+            change();
+        }
+
+        for (const auto& area : std::exchange (gathered, {}))
+            preview.repaint (area);
+    }
+
+    void paint (juce::Graphics& g) override { preview.paintEntireComponent (g, false); }
+    bool invalidateAll() override { return true; }
+
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        if (! isGathering)
+            return true;
+
+        // A few scattered slices are told apart; past that, their bounds are told as one area.
+        gathered.addWithoutMerging (area);
+
+        if (gathered.getNumRectangles() > maximumAreas)
+            gathered = juce::RectangleList<int> (gathered.getBounds());
+
+        return false;
+    }
+
+    void releaseResources() override {}
+
+private:
+    static constexpr int maximumAreas = 256;
+
+    Preview& preview;
+    bool isGathering = false;
+    juce::RectangleList<int> gathered;
+};
+
+//==============================================================================
 Preview::Preview (ProjectController& controllerToShow) : controller (controllerToShow)
 {
+    repaintGatherer = new RepaintGatherer (*this);
+    setCachedComponentImage (repaintGatherer);
+
     // Presses between slices reach the canvas behind, which starts a lasso.
     setInterceptsMouseClicks (false, true);
     controller.addListener (this);
@@ -32,6 +85,11 @@ void Preview::setupChanged()
 
     if (rebuildPending)
         return;
+
+    // A large setup takes a while to build and draw: the pointer says so until the message loop
+    // runs again.
+    juce::MouseCursor::showWaitCursor();
+    juce::MessageManager::callAsync ([] { juce::MouseCursor::hideWaitCursor(); });
 
     removeButtons();
 
@@ -63,14 +121,23 @@ void Preview::setupChanged()
     stepChanged();
 }
 
+void Preview::changeButtons (const std::function<void()>& change)
+{
+    repaintGatherer->gather (change);
+}
+
 void Preview::stepChanged()
 {
     const auto ids = getCurrentStepSlices();
     const std::unordered_set<juce::int64> lit (ids.begin(), ids.end());
 
-    // Unchanged buttons are left alone; a changed one repaints itself.
-    for (auto* button : buttons)
-        button->setToggleState (lit.count (button->getUniqueId()) > 0, juce::dontSendNotification);
+    // Unchanged buttons are left alone; only the changed ones are drawn again.
+    changeButtons (
+        [&]
+        {
+            for (auto* button : buttons)
+                button->setToggleState (lit.count (button->getUniqueId()) > 0, juce::dontSendNotification);
+        });
 }
 
 void Preview::slicesEnabledChanged()
@@ -78,23 +145,27 @@ void Preview::slicesEnabledChanged()
     if (ghostsBeingSwitched)
         return;
 
-    for (const auto& screen : controller.getScreens())
-    {
-        for (const auto& slice : screen.slices)
+    changeButtons (
+        [this]
         {
-            const auto found = buttonsById.find (slice.uniqueId);
-
-            if (found == buttonsById.end())
-                continue;
-
-            for (auto* button : found->second)
+            for (const auto& screen : controller.getScreens())
             {
-                button->setGhost (! slice.enabled);
-                button->setVisible (screen.enabled);
-                button->setShowCentre (showCentres);
+                for (const auto& slice : screen.slices)
+                {
+                    const auto found = buttonsById.find (slice.uniqueId);
+
+                    if (found == buttonsById.end())
+                        continue;
+
+                    for (auto* button : found->second)
+                    {
+                        button->setGhost (! slice.enabled);
+                        button->setVisible (screen.enabled);
+                        button->setShowCentre (showCentres);
+                    }
+                }
             }
-        }
-    }
+        });
 }
 
 //==============================================================================
@@ -238,6 +309,10 @@ void Preview::setShowCentres (bool shouldShow)
 {
     showCentres = shouldShow;
 
-    for (auto* button : buttons)
-        button->setShowCentre (showCentres);
+    changeButtons (
+        [this]
+        {
+            for (auto* button : buttons)
+                button->setShowCentre (showCentres);
+        });
 }

@@ -5,6 +5,7 @@
 #include "core/SliceIds.h"
 #include "ui/canvas/ZoomportComponent.h"
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -53,7 +54,10 @@ public:
     void lassoFinished (juce::Component* source, juce::Rectangle<int> area, juce::ModifierKeys modifiers) override;
 
 private:
+    class RepaintGatherer;
+
     void removeButtons();
+    void changeButtons (const std::function<void()>& change);
     bool isPressed() const;
     void handleAsyncUpdate() override;
     SliceIds getCurrentStepSlices() const;
@@ -67,6 +71,7 @@ private:
     bool showCentres = false;
     bool ghostsBeingSwitched = false;
     bool rebuildPending = false;
+    RepaintGatherer* repaintGatherer = nullptr; // owned by the component
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Preview)
 };

@@ -92,7 +92,8 @@ juce::Rectangle<float> SliceButton::getCentreDot (juce::Rectangle<float> area)
 void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDown)
 {
     // Drawn in the preview's coordinates, within what the slice shows: its outline, and its
-    // centre dot while centres are shown.
+    // centre dot while centres are shown. Clipping to that small area first also spares each
+    // fill the test against every piece of a clip region that the panels above cut up.
     g.setOrigin (-getPosition());
     const auto shown = showCentre ? pathBounds.getUnion (getCentreDot (inner)) : pathBounds;
 
@@ -110,7 +111,12 @@ void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDow
     else
         g.setColour (isHighlighted ? Palette::blueDark.brighter (hoverBrightening) : Palette::blueDark);
 
-    g.fillPath (fill);
+    // Most slices are rectangles, which need no edge table built from their outline.
+    if (rectangle)
+        g.fillRect (inner);
+    else
+        g.fillPath (fill);
+
     paintMarker (g, isHighlighted, isDown);
 }
 

@@ -32,11 +32,21 @@ void Stepper::refreshCells()
     if (buttons.size() != numCells)
         rebuildCells (numCells);
 
+    markStepsHoldingSlices();
     const auto current = controller.getCurrentStep();
 
     // Asynchronous, like a click by the user: the cell lights and buttonClicked follows.
     if (auto* cell = buttons[current]; cell != nullptr && ! cell->getToggleState())
         cell->triggerClick();
+}
+
+void Stepper::markStepsHoldingSlices()
+{
+    const auto holding = controller.getStepsHoldingSlices (controller.getCurrentSequence());
+
+    // Only the cells whose mark flips are drawn again.
+    for (auto* cell : buttons)
+        cell->setHoldsSlices (holding[cell->getStepIndex()]);
 }
 
 void Stepper::rebuildCells (int numCells)

@@ -25,7 +25,8 @@ public:
 
     std::function<void()> hideGuide;
 
-    /** Brings the cells in line with the current sequence's length and lights the current step. */
+    /** Brings the cells in line with the current sequence's length, marks the steps that hold
+        slices and lights the current step. */
     void refreshCells();
 
     void setCellSize (int newCellSize);
@@ -40,6 +41,7 @@ public:
 
 private:
     void rebuildCells (int numCells);
+    void markStepsHoldingSlices();
     void layoutCells();
     void dragged (const juce::MouseEvent&);
     void finishDrag();

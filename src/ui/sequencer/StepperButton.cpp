@@ -11,6 +11,8 @@ namespace
     constexpr float cornerSize = 5.0f;
     constexpr float pressedScale = 0.9f;
     constexpr float numberHeightRatio = 0.25f;
+    constexpr float markSizeRatio = 0.12f;  // of the cell's shape
+    constexpr float markHeightRatio = 0.2f; // of the shape, from its bottom edge to the mark's centre
 }
 
 StepperButton::StepperButton (int index) : juce::Button (juce::String (index + 1)), stepIndex (index)
@@ -24,6 +26,15 @@ void StepperButton::setDropTarget (bool isTarget)
     if (dropTarget != isTarget)
     {
         dropTarget = isTarget;
+        repaint();
+    }
+}
+
+void StepperButton::setHoldsSlices (bool holds)
+{
+    if (holdingSlices != holds)
+    {
+        holdingSlices = holds;
         repaint();
     }
 }
@@ -72,6 +83,20 @@ juce::Colour StepperButton::getFillColour (bool isHighlighted) const
     return isHighlighted ? Palette::blue : Palette::blueDark;
 }
 
+void StepperButton::paintSliceMark (juce::Graphics& g, juce::Rectangle<float> shape,
+                                    const juce::AffineTransform& pressed)
+{
+    // A dot low in the shape, below where the number goes.
+    const auto diameter = shape.getWidth() * markSizeRatio;
+    const juce::Point<float> centre (shape.getCentreX(), shape.getBottom() - shape.getHeight() * markHeightRatio);
+
+    juce::Path mark;
+    mark.addEllipse (juce::Rectangle<float> (diameter, diameter).withCentre (centre));
+
+    g.setColour (Palette::navy);
+    g.fillPath (mark, pressed);
+}
+
 void StepperButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDown)
 {
     const auto width = getWidth();
@@ -85,17 +110,18 @@ void StepperButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isD
                            : juce::Rectangle<int> (square.getX() + inset, square.getY() + inset,
                                                    juce::jmax (0, side - 2 * inset), juce::jmax (0, side - 2 * inset));
 
+    const auto centre = square.toFloat().getCentre();
+    const auto pressed = isDown ? juce::AffineTransform::scale (pressedScale, pressedScale, centre.x, centre.y)
+                                : juce::AffineTransform();
+
     juce::Path path;
     path.addRoundedRectangle (shape.toFloat(), cornerSize);
 
-    if (isDown)
-    {
-        const auto centre = square.toFloat().getCentre();
-        path.applyTransform (juce::AffineTransform::scale (pressedScale, pressedScale, centre.x, centre.y));
-    }
-
     g.setColour (getFillColour (isHighlighted));
-    g.fillPath (path);
+    g.fillPath (path, pressed);
+
+    if (holdingSlices)
+        paintSliceMark (g, shape.toFloat(), pressed);
 
     // The pointer is over the cell when it is highlighted, and pressing or dragging on it when down.
     if (getToggleState() || isHighlighted || isDown || dropTarget)

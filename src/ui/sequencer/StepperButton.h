@@ -28,6 +28,11 @@ public:
     void setDropTarget (bool isTarget);
     bool isDropTarget() const noexcept { return dropTarget; }
 
+    /** Marks the cell as a step that holds slices, so that the row shows where the chase has
+        content. */
+    void setHoldsSlices (bool holds);
+    bool holdsSlices() const noexcept { return holdingSlices; }
+
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
@@ -37,9 +42,11 @@ protected:
 
 private:
     juce::Colour getFillColour (bool isHighlighted) const;
+    static void paintSliceMark (juce::Graphics&, juce::Rectangle<float> shape, const juce::AffineTransform& pressed);
 
     const int stepIndex;
     bool dropTarget = false;
+    bool holdingSlices = false;
     bool movedSincePress = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepperButton)

@@ -16,6 +16,23 @@ namespace
         int steps = 0;
     };
 
+    /** Takes note of every area of a component that is to be drawn again. */
+    struct RepaintRecorder : public juce::CachedComponentImage
+    {
+        void paint (juce::Graphics&) override {}
+        bool invalidateAll() override { return invalidate ({ 0, 0, 1 << 20, 1 << 20 }); }
+
+        bool invalidate (const juce::Rectangle<int>& area) override
+        {
+            areas.add (area.toString());
+            return true;
+        }
+
+        void releaseResources() override {}
+
+        juce::StringArray areas;
+    };
+
     // Screen 100 holds A and B, which overlap, the triangle C, the ghost D and the small E;
     // screen 200 is hidden and holds F.
     juce::Array<Screen> testSetup()
@@ -251,4 +268,26 @@ TEST_F (PreviewTest, invertingTheStepSwitchesEveryShownSliceButGhosts)
 
     preview.invertStep();
     EXPECT_EQ (scene.currentStep(), SliceIds ({ 4, 6, 1 }));
+}
+
+TEST_F (PreviewTest, aChangeRedrawsOnlyTheSlicesWhoseLookChanges)
+{
+    auto& canvas = *preview.getParentComponent();
+    auto* recorder = new RepaintRecorder();
+    canvas.setCachedComponentImage (recorder); // owned by the canvas
+    recorder->areas.clear();
+
+    const auto areaOf = [&] (int index)
+    { return canvas.getLocalArea (&preview, preview.getButtons()[index]->getArea()).toString(); };
+    using Areas = juce::StringArray;
+
+    controller.setCurrentStepSlices ({ 1, 5 });
+    EXPECT_EQ (recorder->areas, Areas (areaOf (0), areaOf (4))) << "A and E, far apart, each on its own";
+
+    recorder->areas.clear();
+    controller.setCurrentStepSlices ({ 1, 5 });
+    EXPECT_TRUE (recorder->areas.isEmpty()) << "nothing changed";
+
+    scene.hover (inC);
+    EXPECT_EQ (recorder->areas, Areas (areaOf (2))) << "the hovered slice";
 }

@@ -114,3 +114,25 @@ TEST (StepperButtonTest, showsItsNumberOnlyWhenLitHoveredPressedOrTargeted)
             EXPECT_EQ (numberPixels, 0);
     }
 }
+
+TEST (StepperButtonTest, marksAStepThatHoldsSlicesBelowItsNumberInEveryState)
+{
+    // The lower part of the cell, clear of the number.
+    const juce::Rectangle<int> markArea { 0, 52, cellSide, cellSide - 52 };
+
+    for (const auto index : { 0, 1 })
+    {
+        for (const auto on : { false, true })
+        {
+            SCOPED_TRACE ("index " + juce::String (index) + (on ? " on" : " off"));
+
+            StepperButton button (index);
+            button.setSize (cellSide, cellSide);
+            button.setToggleState (on, juce::dontSendNotification);
+            EXPECT_EQ (countPixels (render (button), Palette::navy, markArea), 0);
+
+            button.setHoldsSlices (true);
+            EXPECT_GT (countPixels (render (button), Palette::navy, markArea), 10);
+        }
+    }
+}

@@ -359,3 +359,41 @@ TEST_F (StepperTest, aSmallMoveAcrossACellBorderStillEndsTheDragOnRelease)
     EXPECT_FALSE (stepper.isTimerRunning());
     EXPECT_EQ (stepsHolding (copied), (std::vector<int> { 2, 3 }));
 }
+
+TEST_F (StepperTest, marksTheStepsThatHoldSlicesAsTheDocumentChanges)
+{
+    const auto markedCells = [this]
+    {
+        std::vector<int> marked;
+
+        for (int i = 0; i < stepper.getNumCells(); ++i)
+            if (stepper.getCell (i)->holdsSlices())
+                marked.push_back (i);
+
+        return marked;
+    };
+
+    EXPECT_EQ (markedCells(), std::vector<int>());
+
+    controller.selectStep (2);
+    controller.setCurrentStepSlices ({ 7 });
+    controller.copyStep (2, 5, false);
+    EXPECT_EQ (markedCells(), (std::vector<int> { 2, 5 }));
+
+    controller.setCurrentStepSlices ({});
+    EXPECT_EQ (markedCells(), std::vector<int> { 5 }) << "emptied again";
+
+    controller.selectSequence (1);
+    EXPECT_EQ (markedCells(), std::vector<int>()) << "another sequence";
+
+    controller.selectSequence (0);
+    put (3, { 8 });
+    put (2147483647, { 9 });
+
+    // A hand-edited file may repeat an index: the later node counts, as when the step is read.
+    DocumentEdits::sequence (controller, 0)
+        .getChildWithName (IDs::steps)
+        .appendChild (juce::ValueTree (IDs::step).setProperty (IDs::index, 3, nullptr), nullptr);
+    owner.stepChanged();
+    EXPECT_EQ (markedCells(), std::vector<int> { 5 });
+}
