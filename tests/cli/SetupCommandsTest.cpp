@@ -35,6 +35,13 @@ namespace
         return block;
     }
 
+    /** Runs the message loop until the File menu's export has ended. */
+    void waitForExportToEnd (ProjectController& controller)
+    {
+        while (controller.getExports().getProgress().has_value())
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    }
+
     /** Two screens of three slices with output devices, the first with a name no file may have. */
     juce::File writeHostSetup()
     {
@@ -50,6 +57,7 @@ TEST (SetupCommandsTest, theInputMapIsTheFileMenus)
     project.controller.linkOutputSetup();
     project.environment.chosenFiles.push_back (inHome ("menu"));
     project.controller.exportInputMap();
+    waitForExportToEnd (project.controller);
 
     ASSERT_EQ (run ({ "export-input-map", setup.getFullPathName(), inHome ("script").getFullPathName() }),
                CommandLine::success);
@@ -70,6 +78,7 @@ TEST (SetupCommandsTest, theOutputMapsAreTheFileMenusWithTheSameNames)
     menuFolder.createDirectory();
     project.environment.chosenFiles.push_back (menuFolder);
     project.controller.exportOutputMaps();
+    waitForExportToEnd (project.controller);
 
     // A folder that does not exist yet is made.
     const auto scriptFolder = inHome ("maps/script");
