@@ -1,52 +1,78 @@
+#include "setup/CurrentHostSetup.h"
+#include "setup/HostFolders.h"
 #include "setup/SetupReader.h"
-
 #include "support/HostSetupWriter.h"
+#include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <pugixml.hpp>
 
 namespace
 {
-    // A large setup: 100 screens of 50 slices, half of them polygons, some with masks.
-    const juce::File& getLargeSetup()
-    {
-        static const juce::TemporaryFile file (".xml");
-        static const bool written = file.getFile().replaceWithText (HostSetupWriter::createSetup (100, 50));
-        juce::ignoreUnused (written);
-        return file.getFile();
-    }
-
     double secondsSince (std::chrono::steady_clock::time_point start)
     {
         return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
     }
+
+    template <typename Work>
+    double timeSeconds (Work&& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return secondsSince (start);
+    }
 }
 
-// Reading the screens and the composition size, as linking does, beside the framework's parse
-// of the same file alone: "parse_ms", and "ratio" = read time / parse time.
+// Everything a reload asks of the host's preferences holding a setup of 100 screens of 50 slices
+// (whether they name a preset, the screens, the composition size), read from one parse, with the
+// document's nodes made of the screens and decoded, all on the reading thread of a reload. Beside
+// it, measured in the same run: pugixml's own parse of the file with its default options,
+// "pugi_parse_ms", with "ratio" = read time / parse time; and the framework's parse read once per
+// question, "framework_reads_ms". That runs before the others, so that the memory it leaves
+// behind weighs on both alike.
 static void setup_read (benchmark::State& state)
 {
-    const auto& file = getLargeSetup();
+    TemporaryHome home;
+    const auto hostFolder = home.getDocuments().getChildFile ("Host");
+    const auto preferences = HostFolders::getPreferencesFile (hostFolder);
+    preferences.getParentDirectory().createDirectory();
+    preferences.replaceWithText (HostSetupWriter::createSetup (100, 50));
+
+    const auto frameworkSeconds = timeSeconds (
+        [&]
+        {
+            const auto screens = SetupReader::readScreenSetup (preferences);
+            const auto size = SetupReader::readCompositionSize (preferences);
+            benchmark::DoNotOptimize (screens.size() + size.width);
+        });
+
     double readSeconds = 0, parseSeconds = 0;
 
     for (auto _ : state)
     {
-        const auto readStart = std::chrono::steady_clock::now();
-        auto screens = SetupReader::readScreenSetup (file);
-        auto size = SetupReader::readCompositionSize (file);
-        readSeconds += secondsSince (readStart);
-        benchmark::DoNotOptimize (screens.size() + size.width);
+        readSeconds += timeSeconds (
+            [&]
+            {
+                const CurrentHostSetup setup (hostFolder);
+                benchmark::DoNotOptimize (setup.getScreens().size() + setup.getCompositionSize().width);
+            });
 
         state.PauseTiming();
-        const auto parseStart = std::chrono::steady_clock::now();
-        auto xml = juce::parseXML (file);
-        parseSeconds += secondsSince (parseStart);
-        benchmark::DoNotOptimize (xml.get());
+
+        parseSeconds += timeSeconds (
+            [&]
+            {
+                pugi::xml_document document;
+                benchmark::DoNotOptimize (document.load_file (preferences.getFullPathName().toRawUTF8()).status);
+            });
+
         state.ResumeTiming();
     }
 
-    state.counters["file_MB"] = (double) file.getSize() / (1024.0 * 1024.0);
-    state.counters["parse_ms"] = 1000.0 * parseSeconds / (double) state.iterations();
+    state.counters["file_MB"] = (double) preferences.getSize() / (1024.0 * 1024.0);
+    state.counters["pugi_parse_ms"] = 1000.0 * parseSeconds / (double) state.iterations();
+    state.counters["framework_reads_ms"] = 1000.0 * frameworkSeconds;
     state.counters["ratio"] = readSeconds / parseSeconds;
 }
 

@@ -1,11 +1,12 @@
 #include "controller/ProjectController.h"
-#include "setup/HostFolders.h"
 #include "support/HostSetupWriter.h"
 #include "support/TemporaryHome.h"
 #include "support/TestProject.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
+#include <pugixml.hpp>
 
 namespace
 {
@@ -13,11 +14,22 @@ namespace
     {
         return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
     }
+
+    // Waiting for the reader's thread takes none of it.
+    double messageThreadSeconds()
+    {
+        timespec now {};
+        clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+        return (double) now.tv_sec + (double) now.tv_nsec * 1.0e-9;
+    }
 }
 
 // What the watcher sets off when the host rewrites its setup: the setup of 100 screens of 50
-// slices read again into the document, which is then linked again. Beside it the framework's
-// parse of the same file alone: "parse_ms", and "ratio" = reload time / parse time.
+// slices read again on the reader's thread and taken into the document on the message thread,
+// which is then linked again, timed until the document holds it. Beside it, measured in the
+// same run, pugixml's parse of the same file with its default options: "pugi_parse_ms", and
+// "ratio" = reload time / parse time. "message_thread_ms" is the time the message thread works
+// on a reload (its processor time: it is free while the reader's thread reads).
 static void setup_reload (benchmark::State& state)
 {
     TemporaryHome home;
@@ -29,26 +41,30 @@ static void setup_reload (benchmark::State& state)
 
     ProjectController& controller = project.controller;
     controller.linkOutputSetup();
-    double reloadSeconds = 0, parseSeconds = 0;
+    double reloadSeconds = 0, parseSeconds = 0, messageSeconds = 0;
 
     for (auto _ : state)
     {
         const auto reloadStart = std::chrono::steady_clock::now();
+        const auto messageStart = messageThreadSeconds();
         controller.reloadOutputSetup();
+        controller.waitForSetupReload();
+        messageSeconds += messageThreadSeconds() - messageStart;
         reloadSeconds += secondsSince (reloadStart);
 
         state.PauseTiming();
         const auto parseStart = std::chrono::steady_clock::now();
-        auto xml = juce::parseXML (preferences);
+        pugi::xml_document document;
+        benchmark::DoNotOptimize (document.load_file (preferences.getFullPathName().toRawUTF8()).status);
         parseSeconds += secondsSince (parseStart);
-        benchmark::DoNotOptimize (xml.get());
         state.ResumeTiming();
     }
 
-    controller.getScreens();
+    const auto iterations = (double) state.iterations();
     state.counters["slices"] = controller.getSliceCount();
     state.counters["file_MB"] = (double) preferences.getSize() / (1024.0 * 1024.0);
-    state.counters["parse_ms"] = 1000.0 * parseSeconds / (double) state.iterations();
+    state.counters["pugi_parse_ms"] = 1000.0 * parseSeconds / iterations;
+    state.counters["message_thread_ms"] = 1000.0 * messageSeconds / iterations;
     state.counters["ratio"] = reloadSeconds / parseSeconds;
 }
 

@@ -61,6 +61,7 @@ static void setup_reload_soak (benchmark::State& state)
         {
             preferences.replaceWithText (versions[i % 2]);
             controller.reloadOutputSetup();
+            controller.waitForSetupReload();
 
             const auto id = controller.getScreens()[0].slices[i % 50].uniqueId;
             expected = controller.getStepSlices (0, 0);

@@ -6,6 +6,7 @@ BUILD_PACKAGES=(
     libfreetype-dev libfontconfig1-dev zlib1g-dev
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
     fonts-open-sans
+    libpugixml-dev
 )
 
 TEST_PACKAGES=(

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-targets="setup_reader stage_show_reader screen_tree document preferences achievement_store"
+targets="setup_reader host_setup_file stage_show_reader screen_tree document preferences achievement_store"
 target=${1:-}
 seconds=${2:-60}
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libraries that the Windows program and its tests link, for MinGW-w64: libpng and
-# libjpeg-turbo from Debian's own source packages, GoogleTest from Debian's googletest sources.
+# Builds the libraries that the Windows program and its tests link, for MinGW-w64: libpng,
+# libjpeg-turbo and pugixml from Debian's own source packages, GoogleTest from Debian's
+# googletest sources.
 # They are installed into a prefix in the user's cache (outside the clone, since CI starts from
 # clean clones), named after the source versions, the cross toolchain and this script, and
 # reused by every later run on the machine. Prints the prefix's path.
@@ -12,7 +13,7 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 work=$(realpath -m "${1:?"usage: $0 <work folder>"}")
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/torvek/windows"
-packages=(libpng1.6 libjpeg-turbo)
+packages=(libpng1.6 libjpeg-turbo pugixml)
 
 log() { echo "$*" >&2; }
 
@@ -119,6 +120,13 @@ build_libjpeg()
     install -m 644 "$work/libjpeg/jpegint.h" "$stage/include/"
 }
 
+build_pugixml()
+{
+    log "Building pugixml"
+    # A static library, found through the package configuration it installs (pugixml::pugixml).
+    cmake_build "$work/pugixml" "$work/pugixml-build" -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF
+}
+
 build_googletest()
 {
     log "Building GoogleTest"
@@ -150,8 +158,10 @@ rm -rf "$stage" && mkdir -p "$stage"
 
 download_source libpng1.6 "$work/libpng"
 download_source libjpeg-turbo "$work/libjpeg"
+download_source pugixml "$work/pugixml"
 build_libpng
 build_libjpeg
+build_pugixml
 build_googletest
 
 # Complete prefixes only: a run that stopped halfway leaves no prefix behind. Other clones may

@@ -72,6 +72,9 @@ MainContentComponent::MainContentComponent (ProjectController& controllerToShow,
     saveWarning = std::make_unique<SaveWarningBar> (controller);
     addChildComponent (*saveWarning);
 
+    setupRefusal = std::make_unique<SetupRefusalBar> (controller);
+    addChildComponent (*setupRefusal);
+
     // Over the save warning: an export shows for a few seconds only, the warning comes back.
     exportBar = std::make_unique<ExportBar> (controller);
     addChildComponent (*exportBar);
@@ -149,6 +152,7 @@ void MainContentComponent::resized()
     factoryView->setTopLeftPosition (layout.factoryTopLeft);
     sequencer->setBounds (layout.sequencer);
     saveWarning->setBounds (layout.notice);
+    setupRefusal->setBounds (layout.setupNotice);
     exportBar->setBounds (layout.notice);
     zoomport->setBounds (layout.zoomport);
 

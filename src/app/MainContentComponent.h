@@ -10,6 +10,7 @@
 #include "ui/look/FlatLookAndFeel.h"
 #include "ui/notices/ExportBar.h"
 #include "ui/notices/SaveWarningBar.h"
+#include "ui/notices/SetupRefusalBar.h"
 #include "ui/widgets/OutlineComponent.h"
 
 /** Fills the main window: owns every panel over the controller's document, lays the panels out
@@ -36,6 +37,7 @@ public:
     StageBrowserComponent& getStageBrowser() noexcept { return *stageBrowser; }
     OutlineComponent& getOutline() noexcept { return *outline; }
     SaveWarningBar& getSaveWarning() noexcept { return *saveWarning; }
+    SetupRefusalBar& getSetupRefusal() noexcept { return *setupRefusal; }
     ExportBar& getExportBar() noexcept { return *exportBar; }
     Sequencer& getSequencer() noexcept { return *sequencer; }
 
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<Sequencer> sequencer;
     std::unique_ptr<FactoryView> factoryView;
     std::unique_ptr<SaveWarningBar> saveWarning;
+    std::unique_ptr<SetupRefusalBar> setupRefusal;
     std::unique_ptr<ExportBar> exportBar;
     std::unique_ptr<EditorCommands> commands;
     bool experimentalMenuShown = false;

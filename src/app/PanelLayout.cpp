@@ -29,6 +29,9 @@ PanelLayout PanelLayout::compute (int width, int height, int menuBarHeight)
     const auto noticeWidth = jmin (720, jmax (0, width - 100));
     layout.notice = { (width - noticeWidth) / 2, m + 5, noticeWidth, jmin (40, jmax (0, height - m - 5)) };
 
+    // Below the save notice, so that both can show at once.
+    layout.setupNotice = layout.notice.translated (0, layout.notice.getHeight() + 5);
+
     layout.zoomport = { 0, 0, width, height };
     return layout;
 }

@@ -20,5 +20,6 @@ struct PanelLayout
     juce::Point<int> factoryContentSize;
     juce::Point<int> factoryTopLeft;
     juce::Rectangle<int> notice;
+    juce::Rectangle<int> setupNotice;
     juce::Rectangle<int> zoomport;
 };

@@ -56,7 +56,7 @@ SetupFile SetupFile::readHostPreferences (const juce::File& preferences, const j
         return refuse (preferences, "names the preset \"" + presetName
                                         + "\", which only the preferences file of a host folder can follow");
 
-    const auto preset = HostFolders::findSetupFile (hostFolder);
+    const auto preset = HostFolders::getPresetFile (hostFolder, presetName);
 
     if (preset == juce::File())
         return refuse (preferences,

@@ -2,6 +2,33 @@
 
 #include "core/NumberParser.h"
 
+namespace
+{
+    // A setup that is missing or caught while the host writes it is no news: the host's next
+    // write is read.
+    bool isWorthTelling (XmlRefusal reason)
+    {
+        switch (reason)
+        {
+            case XmlRefusal::none:
+            case XmlRefusal::missing:
+            case XmlRefusal::unreadable:
+            case XmlRefusal::empty:
+            case XmlRefusal::cutOff:
+                return false;
+            case XmlRefusal::tooLarge:
+            case XmlRefusal::notText:
+            case XmlRefusal::tooManyElements:
+            case XmlRefusal::processingInstruction:
+            case XmlRefusal::notWellFormed:
+            case XmlRefusal::tooDeep:
+                return true;
+        }
+
+        return false;
+    }
+}
+
 LinkedSetup::LinkedSetup (Environment& environment, DataManager& dataToUse) : data (dataToUse), setupLink (environment)
 {
     data.getDocument().addListener (this);
@@ -31,7 +58,7 @@ bool LinkedSetup::link()
 
         // Another link may have happened while the user was asked: never two setups in one node.
         if (! SetupLink::isLinked (screensNode))
-            setupLink.fill (screensNode, source);
+            noteRead (setupLink.fill (screensNode, source));
     }
 
     watcher.watch (SetupLink::getLinkedFile (screensNode));
@@ -43,10 +70,63 @@ bool LinkedSetup::isLinked() const
     return SetupLink::isLinked (getScreensNode());
 }
 
-bool LinkedSetup::reload()
+void LinkedSetup::readHostSetup (std::function<void (CurrentHostSetup&)> whenRead)
 {
+    hostSetupReader.read (
+        [folder = setupLink.getReloadFolder (getScreensNode()), whenRead]
+        {
+            auto current = std::make_shared<CurrentHostSetup> (folder);
+            return [current, whenRead] { whenRead (*current); };
+        });
+}
+
+void LinkedSetup::waitForHostSetup()
+{
+    hostSetupReader.waitUntilIdle();
+}
+
+bool LinkedSetup::reload (CurrentHostSetup& current)
+{
+    noteRead ({ current.getRefusedFile(), current.getRefusal() });
     auto screensNode = data.getOrCreateChild (IDs::screens);
-    return setupLink.reload (screensNode);
+
+    // The screens taken out are freed on the reading thread: for a large setup that is much of
+    // the work of a reload.
+    juce::Array<juce::ValueTree> previousNodes;
+
+    for (const auto& node : screensNode)
+        previousNodes.add (node);
+
+    auto previousScreens = std::exchange (screens, std::nullopt);
+
+    if (! SetupLink::reload (screensNode, current))
+    {
+        screens = std::move (previousScreens);
+        return false;
+    }
+
+    hostSetupReader.release (std::make_pair (std::move (previousNodes), std::move (previousScreens)));
+
+    // The reading thread decoded the nodes before screens were switched off in them.
+    auto decoded = current.takeStoredScreens();
+
+    for (int i = 0; i < decoded.size(); ++i)
+        decoded.getReference (i).enabled = NumberParser::toBool (screensNode.getChild (i)[IDs::enabled]);
+
+    screens = std::move (decoded);
+    return true;
+}
+
+void LinkedSetup::noteRead (const SetupLink::Refusal& read)
+{
+    const auto told = refusal.has_value();
+    refusal.reset();
+
+    if (isWorthTelling (read.reason))
+        refusal = read;
+
+    if ((told || refusal.has_value()) && onRefusal != nullptr)
+        onRefusal();
 }
 
 //==============================================================================

@@ -20,6 +20,7 @@ ProjectController::ProjectController (Environment& environmentToUse)
 {
     setup.onChange = [this] { reloadOutputSetup(); };
     dataManager.onSaveProblemChanged = [this] { notify (Hook::saveProblem); };
+    setup.onRefusal = [this] { notify (Hook::setupRefusal); };
     exports.onChange = [this] { notify (Hook::exports); };
 }
 
@@ -121,6 +122,9 @@ void ProjectController::notify (Hook hook)
             break;
         case Hook::saveProblem:
             callInOrder (listeners, [] (Listener& listener) { listener.saveProblemChanged(); });
+            break;
+        case Hook::setupRefusal:
+            callInOrder (listeners, [] (Listener& listener) { listener.setupRefusalChanged(); });
             break;
         case Hook::exports:
             callInOrder (listeners, [] (Listener& listener) { listener.exportChanged(); });
@@ -501,7 +505,15 @@ void ProjectController::showDocument()
 
 void ProjectController::reloadOutputSetup()
 {
-    if (linking || ! setup.reload())
+    if (! linking)
+        setup.readHostSetup ([this] (CurrentHostSetup& current) { followHost (current); });
+}
+
+void ProjectController::followHost (CurrentHostSetup& current)
+{
+    // Linking may have begun while the setup was read; it asks the user, and the setup it links
+    // is watched afresh.
+    if (linking || ! setup.reload (current))
         return;
 
     // The user goes on where they were: the host saving its setup is no reason to leave the

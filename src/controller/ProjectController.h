@@ -37,6 +37,9 @@ public:
         /** A save failed, or saves work again after failing. */
         virtual void saveProblemChanged() {}
 
+        /** A setup file read was refused, or one is read again after a refusal. */
+        virtual void setupRefusalChanged() {}
+
         /** A pixel-map export started or ended. */
         virtual void exportChanged() {}
     };
@@ -189,9 +192,16 @@ public:
     */
     void linkOutputSetup();
 
-    /** Takes the host's current setup into the document when it is the linked one, keeping the
-        current sequence and step. Run by the setup watcher; it waits while linking asks the user. */
+    /** Reads the host's current setup on a thread of its own, then takes it into the document
+        when it is the linked one, keeping the current sequence and step. Run by the setup
+        watcher; a setup read while linking asks the user is dropped. */
     void reloadOutputSetup();
+
+    /** Returns once the host's setup is no longer being read, after taking in the newest read. */
+    void waitForSetupReload() { setup.waitForHostSetup(); }
+
+    /** The setup file read last, when it was refused for a reason the user should hear of. */
+    const std::optional<SetupLink::Refusal>& getSetupRefusal() const noexcept { return setup.getRefusal(); }
 
     /** The document's screens with all their slices, in setup order. The list stays valid
         until the screens change. */
@@ -229,6 +239,7 @@ private:
         setup,
         slicesEnabled,
         saveProblem,
+        setupRefusal,
         exports
     };
 
@@ -257,6 +268,7 @@ private:
     int stepCount() const;
     void setEnabled (const juce::ValueTree& parent, juce::int64 id, bool enabled);
     bool linkSetup();
+    void followHost (CurrentHostSetup& current);
     void showLinkedSetup (int sequence, int step);
     void showDocument();
 

@@ -1,5 +1,8 @@
 #include "NumberParser.h"
 
+#include <charconv>
+#include <optional>
+
 namespace
 {
     bool isAsciiDigit (juce::juce_wchar c)
@@ -36,6 +39,55 @@ namespace
         // Written so that the most negative value does not overflow on its way.
         return (IntType) (-(IntType) (magnitude - 1) - 1);
     }
+
+#if ! (JUCE_MINGW || JUCE_ANDROID)
+    // A decimal of the plain form "-12.5" whose significant digits the framework's parser keeps
+    // all of. Where that parser ends in the C library's strtod, its result is then the correctly
+    // rounded double, which from_chars gives without the copy and the slower parse. Its own
+    // arithmetic on MinGW may differ in the last digit, so it decides there.
+    std::optional<double> parsePlainDecimal (const char* text)
+    {
+        constexpr int maxSignificantDigits = 18;
+        auto p = text + (*text == '-' ? 1 : 0);
+        int digits = 0, significantDigits = 0;
+        bool pointFound = false;
+
+        for (;; ++p)
+        {
+            if (isAsciiDigit (*p))
+            {
+                ++digits;
+
+                // As the framework counts: the zeros leading the whole part are not significant.
+                if (pointFound || significantDigits > 0 || *p != '0')
+                    ++significantDigits;
+            }
+            else if (*p == '.' && ! pointFound)
+            {
+                pointFound = true;
+            }
+            else
+            {
+                break;
+            }
+        }
+
+        if (*p != 0 || digits == 0 || significantDigits > maxSignificantDigits)
+            return {};
+
+        // The framework drops leading zeros before it parses, and its parse of a bare "-" gives +0.
+        if (significantDigits == 0)
+            return 0.0;
+
+        double value = 0;
+        const auto [end, error] = std::from_chars (text, p, value);
+
+        if (error != std::errc() || end != p)
+            return {};
+
+        return value;
+    }
+#endif
 
     // The framework's parser accumulates the exponent in an int without a bound. An exponent
     // of ten or more significant digits puts the number far outside the float range anyway.
@@ -82,6 +134,11 @@ int NumberParser::parseInt (juce::StringRef text)
 
 float NumberParser::parseFloat (juce::StringRef text)
 {
+#if ! (JUCE_MINGW || JUCE_ANDROID)
+    if (const auto value = parsePlainDecimal (text.text.getAddress()))
+        return toFloat (*value);
+#endif
+
     if (hasOverlongExponent (text))
         return 0.0f;
 

@@ -1,7 +1,5 @@
 #include "HostFolders.h"
 
-#include "core/XmlReader.h"
-
 namespace
 {
     const juce::String version6FolderName ("Resolume Arena 6");
@@ -53,23 +51,8 @@ juce::File HostFolders::getPluginFolder (const juce::File& hostFolder)
     return hostFolder.getChildFile (pluginFolderName);
 }
 
-juce::File HostFolders::findSetupFile (const juce::File& hostFolder)
+juce::File HostFolders::getPresetFile (const juce::File& hostFolder, const juce::String& presetName)
 {
-    const auto preferences = getPreferencesFile (hostFolder);
-
-    if (! preferences.existsAsFile())
-        return {};
-
-    const auto root = XmlReader::parse (preferences);
-
-    if (root == nullptr)
-        return {};
-
-    const auto presetName = root->getStringAttribute ("presetFile");
-
-    if (presetName.isEmpty())
-        return preferences;
-
     // The name comes from a file the host writes: it may pick a preset, never a file elsewhere.
     const auto presetFolder = hostFolder.getChildFile (presetFolderPath);
     const auto preset = presetFolder.getChildFile (presetName + ".xml");

@@ -20,11 +20,9 @@ public:
     /** Whether the host folder of version 6 or 7 exists; any entry counts, even a file. */
     bool isInstalled (int version) const;
 
-    /** The setup file the host of this folder uses now: the preset its preferences name, or the
-        preferences file itself. An empty file when the preferences are missing or not XML, or
-        name a preset outside the host's preset folder.
-    */
-    static juce::File findSetupFile (const juce::File& hostFolder);
+    /** The preset of this name in the host folder's preset folder; it need not exist. An empty
+        file when the name leads outside that folder. */
+    static juce::File getPresetFile (const juce::File& hostFolder, const juce::String& presetName);
 
     /** The host version a linked file belongs to, judged from its path: 6 or 7. */
     static int getVersionOf (const juce::String& linkedPath);

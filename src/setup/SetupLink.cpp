@@ -1,9 +1,9 @@
 #include "SetupLink.h"
 
-#include "SetupReader.h"
+#include "StageShowFile.h"
 #include "StageShowReader.h"
 #include "core/IDs.h"
-#include "core/XmlReader.h"
+#include "core/NumberParser.h"
 
 SetupLink::SetupLink (Environment& environmentToUse)
     : environment (environmentToUse), hosts (environment.getUserFolders().documents)
@@ -32,23 +32,29 @@ SetupSource SetupLink::askSource()
     return environment.askSetupSource (hasStageShow);
 }
 
-void SetupLink::fill (juce::ValueTree& screens, SetupSource source) const
+SetupLink::Refusal SetupLink::fill (juce::ValueTree& screens, SetupSource source) const
 {
     if (source == SetupSource::stageShow)
     {
         const auto showFile = getStageShowFile();
-        auto show = StageShowReader::readStageShow (showFile);
+        const StageShowFile read (showFile);
+        auto show = read.getScreens();
         const auto size = StageShowReader::normaliseStageShow (show);
         addScreens (screens, show);
         setLink (screens, showFile, size);
+        return { showFile, read.getRefusal() };
     }
-    else if (source != SetupSource::none)
-    {
-        const auto file =
-            HostFolders::findSetupFile (hosts.getHostFolder (source == SetupSource::hostVersion6 ? 6 : 7));
-        addScreens (screens, SetupReader::readScreenSetup (file));
-        setLink (screens, file, SetupReader::readCompositionSize (file));
-    }
+
+    if (source == SetupSource::none)
+        return {};
+
+    const CurrentHostSetup current (hosts.getHostFolder (source == SetupSource::hostVersion6 ? 6 : 7));
+
+    for (const auto& node : current.getScreenNodes())
+        screens.appendChild (node, nullptr);
+
+    setLink (screens, current.getFile(), current.getCompositionSize());
+    return { current.getRefusedFile(), current.getRefusal() };
 }
 
 void SetupLink::addScreens (juce::ValueTree& screens, const juce::Array<Screen>& setup)
@@ -77,35 +83,38 @@ juce::File SetupLink::getLinkedFile (const juce::ValueTree& screens)
 }
 
 //==============================================================================
-bool SetupLink::reload (juce::ValueTree& screens) const
+juce::File SetupLink::getReloadFolder (const juce::ValueTree& screens) const
 {
-    const auto linkedPath = screens[IDs::assFile].toString();
-    const auto hostFolder = hosts.getHostFolder (HostFolders::getVersionOf (linkedPath));
-    const auto current = HostFolders::findSetupFile (hostFolder);
-    const auto setup = SetupReader::readScreenSetup (current);
+    return hosts.getHostFolder (HostFolders::getVersionOf (screens[IDs::assFile].toString()));
+}
 
-    // A file caught while the host rewrites it reads as no setup at all; taking that in would
-    // throw away the document's screens and which of them the user switched off. The watcher
-    // reports the host's next write.
-    if (setup.isEmpty() && XmlReader::parse (current) == nullptr)
+bool SetupLink::reload (juce::ValueTree& screens, const CurrentHostSetup& current)
+{
+    // A file caught while the host rewrites it is refused; taking that in would throw away the
+    // document's screens and which of them the user switched off. The watcher reports the host's
+    // next write.
+    if (current.getRefusal() != XmlRefusal::none)
         return false;
 
-    if (! linkedPath.equalsIgnoreCase (current.getFullPathName()) && ! sharesScreen (screens, setup))
+    const auto& setup = current.getScreens();
+    const auto linkedPath = screens[IDs::assFile].toString();
+
+    if (! linkedPath.equalsIgnoreCase (current.getFile().getFullPathName()) && ! sharesScreen (screens, setup))
         return false;
 
     const auto switchedOff = getSwitchedOffScreens (screens);
     screens.removeAllChildren (nullptr);
     screens.removeAllProperties (nullptr);
 
-    for (auto screen : setup)
+    for (auto node : current.getScreenNodes())
     {
-        if (switchedOff.contains (screen.uniqueId))
-            screen.enabled = false;
+        if (switchedOff.contains (NumberParser::toInt64 (node[IDs::uniqueId])))
+            node.setProperty (IDs::enabled, false, nullptr);
 
-        screens.appendChild (screen.toValueTree(), nullptr);
+        screens.appendChild (node, nullptr);
     }
 
-    setLink (screens, current, SetupReader::readCompositionSize (current));
+    setLink (screens, current.getFile(), current.getCompositionSize());
     return true;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "CurrentHostSetup.h"
 #include "HostFolders.h"
-#include "Screen.h"
-#include "core/CompositionSize.h"
 #include "core/Environment.h"
 
 /** The link between a document's `screens` node and the setup file its screens were copied
@@ -22,9 +21,16 @@ public:
     */
     SetupSource askSource();
 
+    /** A file of the setup that was not read, and why. */
+    struct Refusal
+    {
+        juce::File file;
+        XmlRefusal reason = XmlRefusal::none;
+    };
+
     /** Copies the setup of the source into the node, after any screens it holds, and records the
-        linked file and the composition size. */
-    void fill (juce::ValueTree& screens, SetupSource source) const;
+        linked file and the composition size. Returns the refusal of the file that was read. */
+    Refusal fill (juce::ValueTree& screens, SetupSource source) const;
 
     /** True when the node holds screens: a node without them counts as not linked. */
     static bool isLinked (const juce::ValueTree& screens);
@@ -32,12 +38,16 @@ public:
     /** The file the node was copied from; an empty file when it names none. */
     static juce::File getLinkedFile (const juce::ValueTree& screens);
 
-    /** Replaces the node's screens with the setup the host uses now, when that is the linked one:
-        the same file, or one sharing a screen id, as when the host moves between its preferences
-        and a preset. Screens switched off in the document stay off. Returns false, leaving the
-        node alone, when the host's setup is another one or cannot be read.
+    /** The host folder whose current setup a reload of the node reads: that of the host version
+        the linked file belongs to. */
+    juce::File getReloadFolder (const juce::ValueTree& screens) const;
+
+    /** Replaces the node's screens with the setup the host uses now, read beforehand, when that is
+        the linked one: the same file, or one sharing a screen id, as when the host moves between
+        its preferences and a preset. Screens switched off in the document stay off. Returns false,
+        leaving the node alone, when the host's setup is another one or was refused.
     */
-    bool reload (juce::ValueTree& screens) const;
+    static bool reload (juce::ValueTree& screens, const CurrentHostSetup& current);
 
     /** The node's screens with all their slices, in document order. */
     static juce::Array<Screen> readScreens (const juce::ValueTree& screens);

@@ -23,9 +23,9 @@ public:
     /** The id of the one screen, which no host screen has. */
     static constexpr juce::int64 screenId = -1;
 
-private:
     static constexpr float squareSide = 50.0f;
     static constexpr float pixelsPerStageUnit = 100.0f;
 
+private:
     static Slice readAsset (const juce::XmlElement& asset);
 };

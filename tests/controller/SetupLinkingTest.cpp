@@ -2,6 +2,7 @@
 #include "support/TestProject.h"
 
 #include "controller/ProjectController.h"
+#include "core/XmlLimits.h"
 #include "support/JucePrinters.h"
 #include "support/TemporaryHome.h"
 
@@ -19,6 +20,7 @@ namespace
         void gridChanged() override { log.add ("grid"); }
         void setupChanged() override { log.add ("setup"); }
         void slicesEnabledChanged() override { log.add ("enabled"); }
+        void setupRefusalChanged() override { log.add ("refusal"); }
 
         juce::StringArray log;
     };
@@ -55,8 +57,15 @@ namespace
 
         juce::String linkedPath() { return getScreensNode (controller)[IDs::assFile].toString(); }
 
-        // The watcher's ticks are called directly rather than waited for.
-        void tick() { controller.getSetupWatcher().timerCallback(); }
+        // The watcher's ticks are called directly rather than waited for; a tick that sees a
+        // change starts a read of the host's setup, which is waited for.
+        void tick()
+        {
+            startReload();
+            controller.waitForSetupReload();
+        }
+
+        void startReload() { controller.getSetupWatcher().timerCallback(); }
 
         /** Rewrites a file the way the host does while the editor runs: later than before. */
         void rewrite (const juce::File& file, const juce::String& text)
@@ -279,6 +288,57 @@ TEST_F (SetupLinkingTest, aChangeOfTheHostWhileTheUserChoosesAVersionNeitherLink
     EXPECT_EQ (project.environment.setupSourceOffers.size(), 1u);
 }
 
+TEST_F (SetupLinkingTest, theHostsSetupIsReadOffTheMessageThreadAndTakenInOnIt)
+{
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11, 12 } }, { 2, { 21 } } }));
+    link ({ preferences });
+    controller.setCurrentStepSlices ({ 11 });
+
+    struct ThreadRecorder : public Recorder
+    {
+        void setupChanged() override
+        {
+            Recorder::setupChanged();
+            onMessageThread = juce::MessageManager::getInstance()->isThisTheMessageThread();
+        }
+
+        bool onMessageThread = false;
+    } threads;
+
+    controller.addListener (&threads);
+    rewrite (preferences, setup ({ { 1, { 11, 12, 13 } }, { 2, { 21 } } }));
+    startReload();
+
+    // Clicks made while the setup is read reach the document, and the reload keeps them.
+    EXPECT_EQ (controller.getSliceCount(), 3) << "nothing taken in before the message thread takes it";
+    controller.setScreenEnabled (2, false);
+    controller.setCurrentStepSlices ({ 11, 12 });
+    threads.log.clear();
+    controller.waitForSetupReload();
+    controller.removeListener (&threads);
+
+    EXPECT_EQ (controller.getSliceCount(), 4);
+    EXPECT_EQ (switchedOnScreens (controller), Ids ({ 1 }));
+    EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 11, 12 }));
+    EXPECT_EQ (threads.log, juce::StringArray ({ "step", "grid", "setup" }));
+    EXPECT_TRUE (threads.onMessageThread);
+}
+
+TEST_F (SetupLinkingTest, aNewerReloadSupersedesOneStillReading)
+{
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11 } } }));
+    link ({ preferences });
+
+    rewrite (preferences, setup ({ { 1, { 11, 12 } } }));
+    startReload();
+    rewrite (preferences, setup ({ { 1, { 11, 12, 13 } } }));
+    tick();
+
+    EXPECT_EQ (controller.getSliceCount(), 3);
+    EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" })) << "one reload taken in";
+    EXPECT_EQ (project.achievements.get (Achievements::tweaker).count, 1);
+}
+
 TEST_F (SetupLinkingTest, reloadKeepsScreensSwitchedOffInTheEditorAndThoseTheHostHidesOff)
 {
     const auto preferences =
@@ -351,6 +411,59 @@ TEST_F (SetupLinkingTest, aPresetCaughtHalfWrittenChangesNothingButAnEmptyOneUnl
     EXPECT_EQ (getScreensNode (controller).getNumChildren(), 0);
     EXPECT_EQ (linkedPath(), preset.getFullPathName()) << "linked again from the start";
     EXPECT_EQ (view.log, juce::StringArray ({ "step", "grid", "setup" }));
+}
+
+TEST_F (SetupLinkingTest, anAbsurdSetupIsRefusedOncePerChangeAndTheDocumentKeepsItsScreens)
+{
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        XmlRefusal reason;
+    };
+
+    const auto deep = juce::String ("<a>").repeatedString ("<a>", XmlLimits::maxDepth + 1)
+                      + juce::String ("</a>").repeatedString ("</a>", XmlLimits::maxDepth + 1);
+
+    const Case cases[] = {
+        { "nested too deep", "<XmlState>" + deep + "</XmlState>", XmlRefusal::tooDeep },
+        { "an instruction inside", "<XmlState><?x y?></XmlState>", XmlRefusal::processingInstruction },
+        { "entities declared", "<!DOCTYPE XmlState [<!ENTITY e \"x\">]><XmlState/>", XmlRefusal::notWellFormed },
+    };
+
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11 } } }));
+    link ({ preferences });
+    controller.setCurrentStepSlices ({ 11 });
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto document = getScreensNode (controller).createCopy();
+        view.log.clear();
+
+        rewrite (preferences, c.text);
+        tick();
+        tick();
+
+        EXPECT_TRUE (getScreensNode (controller).isEquivalentTo (document));
+        EXPECT_EQ (controller.getStepSlices (0, 0), SliceIds ({ 11 }));
+        EXPECT_EQ (view.log, juce::StringArray ({ "refusal" })) << "told once, not on every tick";
+        ASSERT_TRUE (controller.getSetupRefusal().has_value());
+        EXPECT_EQ (controller.getSetupRefusal()->file, preferences);
+        EXPECT_EQ (controller.getSetupRefusal()->reason, c.reason);
+
+        rewrite (preferences, c.text);
+        tick();
+        EXPECT_EQ (view.log, juce::StringArray ({ "refusal", "refusal" })) << "told again after another change";
+    }
+
+    view.log.clear();
+    rewrite (preferences, setup ({ { 1, { 11, 12 } } }));
+    tick();
+
+    EXPECT_FALSE (controller.getSetupRefusal().has_value());
+    EXPECT_EQ (view.log, juce::StringArray ({ "refusal", "step", "grid", "setup" }));
+    EXPECT_EQ (controller.getSliceCount(), 2);
 }
 
 TEST_F (SetupLinkingTest, aLinkedStageShowIsNotReadAgain)

@@ -64,6 +64,36 @@ TEST (NumberParserTest, decimalsUseTheFrameworkParserAndGiveZeroForWhatNoFloatHo
         EXPECT_EQ (NumberParser::parseFloat (c.text), c.expected) << c.text;
 }
 
+// Plain decimals take a faster way to the same result.
+TEST (NumberParserTest, decimalsOfEveryLengthReadAsTheFrameworkReadsThem)
+{
+    juce::Random random (7);
+
+    for (int i = 0; i < 20000; ++i)
+    {
+        juce::String text (random.nextBool() ? "-" : "");
+        const auto numDigits = 1 + random.nextInt (22);
+        const auto point = random.nextInt (numDigits + 2) - 1;
+
+        for (int d = 0; d < numDigits; ++d)
+        {
+            if (d == point)
+                text << ".";
+
+            // Zeros often, where they count or not as significant digits.
+            text << (random.nextInt (3) == 0 ? 0 : random.nextInt (10));
+        }
+
+        if (point == numDigits)
+            text << ".";
+
+        const auto expected = NumberParser::toFloat (juce::CharacterFunctions::getDoubleValue (text.getCharPointer()));
+        const auto actual = NumberParser::parseFloat (text);
+        EXPECT_EQ (std::memcmp (&actual, &expected, sizeof (float)), 0)
+            << text << ": " << actual << " for " << expected;
+    }
+}
+
 TEST (NumberParserTest, treeValuesAcceptTypedValuesAndText)
 {
     EXPECT_EQ (NumberParser::toInt64 (juce::var (juce::int64 (1) << 40)), juce::int64 (1) << 40);

@@ -1,4 +1,5 @@
 #include "HostFiles.h"
+#include "setup/CurrentHostSetup.h"
 
 #include "support/JucePrinters.h"
 #include "support/TemporaryHome.h"
@@ -84,7 +85,7 @@ TEST (HostFoldersTest, findsTheSetupTheHostUsesNow)
         if (c.preferencesText.isNotEmpty())
             HostFiles::write (preferences, c.preferencesText);
 
-        EXPECT_EQ (HostFolders::findSetupFile (host), c.expected);
+        EXPECT_EQ (CurrentHostSetup (host).getFile(), c.expected);
     }
 }
 
@@ -93,5 +94,5 @@ TEST (HostFoldersTest, aFolderWhereThePreferencesGoIsNoSetup)
     const auto host = hosts().getHostFolder (6);
     HostFolders::getPreferencesFile (host).createDirectory();
 
-    EXPECT_EQ (HostFolders::findSetupFile (host), juce::File());
+    EXPECT_EQ (CurrentHostSetup (host).getFile(), juce::File());
 }

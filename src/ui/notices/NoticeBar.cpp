@@ -1,0 +1,45 @@
+#include "NoticeBar.h"
+
+#include "style/Palette.h"
+#include "style/Typefaces.h"
+
+namespace
+{
+    constexpr int margin = 8;
+    constexpr float cornerSize = 8.0f;
+}
+
+NoticeBar::NoticeBar (const juce::String& buttonText, int widthOfButton)
+    : button (buttonText), buttonWidth (widthOfButton)
+{
+    addAndMakeVisible (button);
+
+    // It lies over the canvas: only the button takes clicks.
+    setInterceptsMouseClicks (false, true);
+}
+
+void NoticeBar::show (const juce::String& newText)
+{
+    text = newText;
+    setVisible (text.isNotEmpty());
+    repaint();
+}
+
+void NoticeBar::paint (juce::Graphics& g)
+{
+    const auto area = getLocalBounds().toFloat();
+
+    g.setColour (Palette::slateDark.withAlpha (Palette::floatingPanelAlpha));
+    g.fillRoundedRectangle (area, cornerSize);
+    g.setColour (Palette::orange);
+    g.drawRoundedRectangle (area.reduced (0.5f), cornerSize, 1.0f);
+
+    g.setFont (Typefaces::getFont (14.0f, juce::Font::bold));
+    g.drawFittedText (text, getLocalBounds().reduced (margin * 2, 0).withTrimmedRight (buttonWidth + margin),
+                      juce::Justification::centredLeft, 2);
+}
+
+void NoticeBar::resized()
+{
+    button.setBounds (getLocalBounds().reduced (margin).removeFromRight (buttonWidth));
+}
