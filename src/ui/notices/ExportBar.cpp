@@ -1,12 +1,12 @@
 #include "ExportBar.h"
 
+#include "NoticeBar.h"
+
 #include "style/Palette.h"
-#include "style/Typefaces.h"
 
 namespace
 {
-    constexpr int margin = 8, buttonWidth = 100, refreshesPerSecond = 10;
-    constexpr float cornerSize = 8.0f;
+    constexpr int margin = NoticeBar::margin, buttonWidth = 100, refreshesPerSecond = 10;
 }
 
 ExportBar::ExportBar (ProjectController& controllerToFollow) : controller (controllerToFollow)
@@ -64,16 +64,7 @@ void ExportBar::refresh()
 
 void ExportBar::paint (juce::Graphics& g)
 {
-    const auto area = getLocalBounds().toFloat();
-
-    g.setColour (Palette::slateDark.withAlpha (Palette::floatingPanelAlpha));
-    g.fillRoundedRectangle (area, cornerSize);
-    g.setColour (Palette::blue);
-    g.drawRoundedRectangle (area.reduced (0.5f), cornerSize, 1.0f);
-
-    g.setColour (Palette::dialogText);
-    g.setFont (Typefaces::getFont (14.0f, juce::Font::bold));
-    g.drawFittedText (text, getLocalBounds().reduced (margin * 2, 0), juce::Justification::centredLeft, 2);
+    NoticeBar::paintNotice (g, getLocalBounds(), Palette::blue, Palette::dialogText, text, 0);
 }
 
 void ExportBar::resized()

@@ -5,7 +5,6 @@
 
 namespace
 {
-    constexpr int margin = 8;
     constexpr float cornerSize = 8.0f;
 }
 
@@ -27,15 +26,22 @@ void NoticeBar::show (const juce::String& newText)
 
 void NoticeBar::paint (juce::Graphics& g)
 {
-    const auto area = getLocalBounds().toFloat();
+    paintNotice (g, getLocalBounds(), Palette::orange, Palette::orange, text, buttonWidth + margin);
+}
+
+void NoticeBar::paintNotice (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour frame,
+                             juce::Colour textColour, const juce::String& text, int textRightInset)
+{
+    const auto area = bounds.toFloat();
 
     g.setColour (Palette::slateDark.withAlpha (Palette::floatingPanelAlpha));
     g.fillRoundedRectangle (area, cornerSize);
-    g.setColour (Palette::orange);
+    g.setColour (frame);
     g.drawRoundedRectangle (area.reduced (0.5f), cornerSize, 1.0f);
 
+    g.setColour (textColour);
     g.setFont (Typefaces::getFont (14.0f, juce::Font::bold));
-    g.drawFittedText (text, getLocalBounds().reduced (margin * 2, 0).withTrimmedRight (buttonWidth + margin),
+    g.drawFittedText (text, bounds.reduced (margin * 2, 0).withTrimmedRight (textRightInset),
                       juce::Justification::centredLeft, 2);
 }
 

@@ -18,6 +18,14 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** Paints the look every notice shares: the rounded box, its frame, and up to two lines of
+        text that leave textRightInset pixels free at the right end. */
+    static void paintNotice (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour frame,
+                             juce::Colour textColour, const juce::String& text, int textRightInset);
+
+    /** The space around what a notice holds. */
+    static constexpr int margin = 8;
+
 protected:
     /** Shows the text, or hides the bar when it is empty. */
     void show (const juce::String& newText);
