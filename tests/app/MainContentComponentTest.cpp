@@ -1,6 +1,7 @@
 #include "ContentScene.h"
 #include "app/PanelLayout.h"
 
+#include "support/FocusedWindow.h"
 #include "support/JucePrinters.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ namespace
         MainContentComponent& content = scene.content;
         ProjectController& controller = scene.controller;
         StepCounter steps;
+    };
+
+    /** Needs the display's keyboard focus, so it runs with no other test beside it. */
+    struct MainContentFocusTest : public MainContentComponentTest
+    {
     };
 }
 
@@ -113,13 +119,12 @@ TEST_F (MainContentComponentTest, ctrlShiftXShowsAndHidesTheExperimentalMenu)
     EXPECT_EQ (content.getMenuBarNames().size(), 2) << "the modifiers must match exactly";
 }
 
-TEST_F (MainContentComponentTest, everyKeyIsTakenAndLeavesTheFocusOnTheContent)
+TEST_F (MainContentFocusTest, everyKeyIsTakenAndLeavesTheFocusOnTheContent)
 {
     juce::Component window;
     window.setBounds (0, 0, 800, 600);
     window.addAndMakeVisible (content);
-    window.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-    window.setVisible (true);
+    showFocusedWindow (window);
 
     juce::TextEditor other;
     window.addAndMakeVisible (other);

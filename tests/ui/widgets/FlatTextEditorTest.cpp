@@ -1,13 +1,15 @@
 #include "ui/widgets/FlatTextEditor.h"
+#include "support/FocusedWindow.h"
 #include "support/JucePrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    struct FlatTextEditorTest : public ::testing::Test
+    /** Typing needs the display's keyboard focus, so these run with no other test beside them. */
+    struct FlatTextEditorFocusTest : public ::testing::Test
     {
-        FlatTextEditorTest()
+        FlatTextEditorFocusTest()
         {
             window.setBounds (0, 0, 400, 100);
             window.setWantsKeyboardFocus (true);
@@ -15,8 +17,7 @@ namespace
             window.addAndMakeVisible (next);
             field.setBounds (0, 0, 200, 30);
             next.setBounds (0, 40, 200, 30);
-            window.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-            window.setVisible (true);
+            showFocusedWindow (window);
 
             field.setText ("start");
             field.onTextCommitted = [this] (const juce::String& text) { committed.add (text); };
@@ -45,7 +46,7 @@ namespace
     };
 }
 
-TEST_F (FlatTextEditorTest, returnCommitsChangedTextOnceAndGivesUpTheFocus)
+TEST_F (FlatTextEditorFocusTest, returnCommitsChangedTextOnceAndGivesUpTheFocus)
 {
     type ("typed");
     press (juce::KeyPress::returnKey);
@@ -59,7 +60,7 @@ TEST_F (FlatTextEditorTest, returnCommitsChangedTextOnceAndGivesUpTheFocus)
     EXPECT_EQ (committed.size(), 1) << "unchanged text is not reported again";
 }
 
-TEST_F (FlatTextEditorTest, theOwnerMayAnswerACommitWithATextOfItsOwn)
+TEST_F (FlatTextEditorFocusTest, theOwnerMayAnswerACommitWithATextOfItsOwn)
 {
     field.onTextCommitted = [this] (const juce::String& text) { field.setText (text + "%"); };
 
@@ -72,7 +73,7 @@ TEST_F (FlatTextEditorTest, theOwnerMayAnswerACommitWithATextOfItsOwn)
     EXPECT_EQ (field.getText(), "250%") << "Escape goes back to what the owner showed";
 }
 
-TEST_F (FlatTextEditorTest, leavingTheFieldCommitsToo)
+TEST_F (FlatTextEditorFocusTest, leavingTheFieldCommitsToo)
 {
     type ("left");
     next.grabKeyboardFocus();
@@ -81,7 +82,7 @@ TEST_F (FlatTextEditorTest, leavingTheFieldCommitsToo)
     EXPECT_EQ (committed, juce::StringArray ({ "left" }));
 }
 
-TEST_F (FlatTextEditorTest, escapeRestoresTheLastCommittedTextSilently)
+TEST_F (FlatTextEditorFocusTest, escapeRestoresTheLastCommittedTextSilently)
 {
     type ("oops");
     press (juce::KeyPress::escapeKey);
@@ -91,7 +92,7 @@ TEST_F (FlatTextEditorTest, escapeRestoresTheLastCommittedTextSilently)
     EXPECT_FALSE (editor.hasKeyboardFocus (true));
 }
 
-TEST_F (FlatTextEditorTest, setTextShowsWithoutReportingAndNeverStealsTheFocus)
+TEST_F (FlatTextEditorFocusTest, setTextShowsWithoutReportingAndNeverStealsTheFocus)
 {
     next.grabKeyboardFocus();
     field.setText ("shown");
@@ -101,7 +102,7 @@ TEST_F (FlatTextEditorTest, setTextShowsWithoutReportingAndNeverStealsTheFocus)
     EXPECT_TRUE (next.hasKeyboardFocus (false));
 }
 
-TEST_F (FlatTextEditorTest, longTextShrinksTheFontInStepsDownToAboutFortyPercent)
+TEST_F (FlatTextEditorFocusTest, longTextShrinksTheFontInStepsDownToAboutFortyPercent)
 {
     field.setSize (200, 30);
     field.setText ("ab");
