@@ -1,5 +1,7 @@
 #include "XmlReader.h"
 
+#include <cstring>
+
 namespace
 {
     struct MarkupScan
@@ -15,8 +17,45 @@ namespace
         // loop. Any "<?" counts, even where the parser may take it for something else.
         bool instructionAfterStart = false;
 
-        bool isAcceptable() const { return ! tooDeep && complete && ! instructionAfterStart; }
+        // An "&" that does not begin a whole reference ending in ";". The framework's parser steps
+        // over the character after a broken one, even over the end of the text.
+        bool brokenReference = false;
+
+        bool isAcceptable() const { return ! tooDeep && complete && ! instructionAfterStart && ! brokenReference; }
     };
+
+    bool isNameCharacter (juce::juce_wchar c)
+    {
+        return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_' || c == '-' || c == '.' || c == ':';
+    }
+
+    // "&name;", "&#" with up to 12 decimal digits and ";", or "&#x" with up to 8 hex digits and ";".
+    bool isWholeReference (juce::String::CharPointerType p)
+    {
+        ++p;
+
+        if (*p != '#')
+        {
+            int length = 0;
+            for (; isNameCharacter (*p); ++p)
+                ++length;
+
+            return length > 0 && *p == ';';
+        }
+
+        ++p;
+        const auto hex = *p == 'x' || *p == 'X';
+        const auto maxDigits = hex ? 8 : 12;
+
+        if (hex)
+            ++p;
+
+        int digits = 0;
+        for (; hex ? juce::CharacterFunctions::getHexDigitValue (*p) >= 0 : juce::CharacterFunctions::isDigit (*p); ++p)
+            ++digits;
+
+        return digits > 0 && digits <= maxDigits && *p == ';';
+    }
 
     // A conservative scan: element starts raise the depth, end tags and empty-element tags
     // lower it; comments, CDATA sections, processing instructions, declarations and quoted
@@ -46,6 +85,12 @@ namespace
         {
             if (*p != '<')
             {
+                if (*p == '&' && ! isWholeReference (p))
+                {
+                    scan.brokenReference = true;
+                    return scan;
+                }
+
                 ++p;
                 continue;
             }
@@ -79,8 +124,14 @@ namespace
                     if (*p == '"' || *p == '\'')
                     {
                         const auto quote = *p;
-                        for (++p; ! p.isEmpty() && *p != quote;)
-                            ++p;
+                        for (++p; ! p.isEmpty() && *p != quote; ++p)
+                        {
+                            if (*p == '&' && ! isWholeReference (p))
+                            {
+                                scan.brokenReference = true;
+                                return scan;
+                            }
+                        }
 
                         if (p.isEmpty())
                             break;
@@ -117,6 +168,11 @@ std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::File& file)
     juce::MemoryOutputStream text;
 
     if (! stream.openedOk() || text.writeFromInputStream (stream, maxFileSize + 1) > maxFileSize)
+        return {};
+
+    // Text never holds a zero byte, and the text made from the bytes would end at the first one.
+    const auto* bytes = static_cast<const char*> (text.getData());
+    if (std::memchr (bytes, 0, text.getDataSize()) != nullptr)
         return {};
 
     return parse (text.toString());

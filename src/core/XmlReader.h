@@ -9,8 +9,9 @@
     too large or nested too deeply to be a real one is refused before parsing, because the
     parser and the tree built from it recurse once per level of nesting. So is a file cut off
     before its last end tag (as one caught while it is being written), which the parser would
-    otherwise take as ending there, and one with a processing instruction after the start of
-    its document element, on which the parser can loop forever.
+    otherwise take as ending there, one with a processing instruction after the start of
+    its document element, on which the parser can loop forever, and one with a broken
+    character reference or a zero byte, on which the parser can read past the end of the text.
 */
 class XmlReader
 {

@@ -65,6 +65,37 @@ TEST (XmlReaderTest, refusesTextThatIsNotValidUtf8)
     EXPECT_NE (XmlReader::parse (juce::String::fromUTF8 (broken, (int) sizeof (broken) - 2)), nullptr);
 }
 
+TEST (XmlReaderTest, refusesBrokenReferencesOnWhichTheParserWouldReadPastTheEnd)
+{
+    // The parser steps over the "<" after the first reference, then over the end of the text.
+    EXPECT_EQ (XmlReader::parse (juce::String ("<s>&#X</>&#X")), nullptr);
+
+    for (const auto* reference : { "&amp;", "&lt;", "&#65;", "&#x41;", "&#X41;", "&#x10FFFF;" })
+    {
+        EXPECT_NE (XmlReader::parse ("<r a=\"" + juce::String (reference) + "\">" + reference + "</r>"), nullptr)
+            << reference;
+    }
+
+    for (const auto* reference : { "&", "&amp", "& ;", "&#;", "&#x;", "&#xG;", "&#12a;", "&#x123456789;" })
+    {
+        EXPECT_EQ (XmlReader::parse ("<r>" + juce::String (reference) + "</r>"), nullptr) << reference;
+        EXPECT_EQ (XmlReader::parse ("<r a=\"" + juce::String (reference) + "\"/>"), nullptr) << reference;
+    }
+}
+
+TEST (XmlReaderTest, refusesAFileHoldingAZeroByte)
+{
+    const juce::TemporaryFile temporary (".xml");
+    const auto& file = temporary.getFile();
+
+    const char bytes[] = "<r>a\0b</r>";
+    ASSERT_TRUE (file.replaceWithData (bytes, sizeof (bytes) - 1));
+    EXPECT_EQ (XmlReader::parse (file), nullptr);
+
+    ASSERT_TRUE (file.replaceWithText ("<r>ab</r>"));
+    EXPECT_NE (XmlReader::parse (file), nullptr);
+}
+
 TEST (XmlReaderTest, refusesAFileThatNeverEnds)
 {
     const juce::File endless ("/dev/zero");
