@@ -1,5 +1,4 @@
 #include "ReferenceDocument.h"
-#include "core/XmlTextWriter.h"
 #include "document/DocumentReader.h"
 
 #include <benchmark/benchmark.h>
@@ -12,16 +11,7 @@ namespace
     const juce::File& getReferenceFile()
     {
         static const juce::TemporaryFile file (".xml");
-        static const bool written = []
-        {
-            juce::ValueTree document (IDs::Torvek);
-            document.setProperty (IDs::version, "3.2.3", nullptr);
-            ReferenceDocument::fill (document);
-
-            std::string text;
-            XmlTextWriter::writeDocument (document, text);
-            return file.getFile().replaceWithData (text.data(), text.size());
-        }();
+        static const bool written = ReferenceDocument::write (file.getFile());
         juce::ignoreUnused (written);
         return file.getFile();
     }
