@@ -17,8 +17,9 @@ namespace
         // loop. Any "<?" counts, even where the parser may take it for something else.
         bool instructionAfterStart = false;
 
-        // An "&" that does not begin a whole reference ending in ";". The framework's parser steps
-        // over the character after a broken one, even over the end of the text.
+        // An "&" in the document element that does not begin a whole reference ending in ";". The
+        // framework's parser steps over the character after a broken one, even over the end of
+        // the text.
         bool brokenReference = false;
 
         bool isAcceptable() const { return ! tooDeep && complete && ! instructionAfterStart && ! brokenReference; }
@@ -52,7 +53,7 @@ namespace
         {
             if (*p != '<')
             {
-                if (*p == '&' && ! XmlReferences::isWholeReference (p.getAddress()))
+                if (depth > 0 && *p == '&' && ! XmlReferences::isWholeReference (p.getAddress()))
                 {
                     scan.brokenReference = true;
                     return scan;
@@ -77,6 +78,9 @@ namespace
             }
             else
             {
+                // The parser reads the document element alone: what follows it is never looked at.
+                const auto isInDocumentElement = depth > 0 || ! started;
+
                 if (! started)
                 {
                     started = true;
@@ -93,7 +97,7 @@ namespace
                         const auto quote = *p;
                         for (++p; ! p.isEmpty() && *p != quote; ++p)
                         {
-                            if (*p == '&' && ! XmlReferences::isWholeReference (p.getAddress()))
+                            if (isInDocumentElement && *p == '&' && ! XmlReferences::isWholeReference (p.getAddress()))
                             {
                                 scan.brokenReference = true;
                                 return scan;

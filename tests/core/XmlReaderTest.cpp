@@ -81,6 +81,10 @@ TEST (XmlReaderTest, refusesBrokenReferencesOnWhichTheParserWouldReadPastTheEnd)
     {
         EXPECT_EQ (XmlReader::parse ("<r>" + juce::String (reference) + "</r>"), nullptr) << reference;
         EXPECT_EQ (XmlReader::parse ("<r a=\"" + juce::String (reference) + "\"/>"), nullptr) << reference;
+
+        // After the document element nothing is read, as the framework's parser reads nothing there.
+        EXPECT_NE (XmlReader::parse ("<r/>" + juce::String (reference) + "<a b=\"" + reference + "\"/>"), nullptr)
+            << reference;
     }
 }
 
