@@ -3,6 +3,7 @@
 #include "SliceButton.h"
 #include "controller/ProjectController.h"
 #include "core/SliceIds.h"
+#include "ui/canvas/ScreenImageCache.h"
 #include "ui/canvas/ZoomportComponent.h"
 
 #include <functional>

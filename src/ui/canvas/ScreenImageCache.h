@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Keeps what a component draws as the pixels of its window, so that painting it again only
+    copies them.
+
+    The image is laid over the window at its pixel scale. When the component has only moved by
+    whole pixels since, the image moves along and only what came into view is drawn; any other
+    change of scale or position draws everything again. Every repaint the component or one of
+    its children asks for draws that area again on the next paint.
+*/
+class ScreenImageCache : public juce::CachedComponentImage
+{
+public:
+    explicit ScreenImageCache (juce::Component& owner);
+
+    void paint (juce::Graphics&) override;
+    bool invalidateAll() override;
+    bool invalidate (const juce::Rectangle<int>& area) override;
+    void releaseResources() override;
+
+private:
+    juce::AffineTransform getTransformToWindow() const;
+    void follow (const juce::AffineTransform& transform, juce::Rectangle<int> windowArea);
+    void drawMissing (juce::Rectangle<int> needed);
+
+    juce::Component& owner;
+    juce::Image image;
+    juce::AffineTransform placement; // from the owner's coordinates into the image
+    juce::RectangleList<int> validArea;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ScreenImageCache)
+};
