@@ -204,12 +204,12 @@ void ZoomportComponent::resized()
     fitToView (1.0f);
 }
 
-juce::Point<int> ZoomportComponent::getDragDistance (const juce::MouseEvent& event) const
+juce::Point<int> ZoomportComponent::getDragDistance (const juce::MouseEvent& event)
 {
-    // Both points go through the current transform, so the distance is in content units and a
-    // pan by it keeps the canvas under the pointer at any zoom.
-    const auto inContent = event.getEventRelativeTo (content.get());
-    return (inContent.position - inContent.mouseDownPosition).roundToInt();
+    // In whole pixels of the view, at any zoom: the canvas stays under the pointer, and what it
+    // has drawn only moves.
+    const auto local = event.getEventRelativeTo (this);
+    return (local.position - local.mouseDownPosition).roundToInt();
 }
 
 void ZoomportComponent::mouseDown (const juce::MouseEvent& event)
@@ -245,7 +245,7 @@ void ZoomportComponent::panByDrag (const juce::MouseEvent& event)
         return;
 
     const auto total = getDragDistance (event);
-    panBy ((total - dragOffset).toFloat());
+    setContentTransform (content->getTransform().translated ((total - dragOffset).toFloat()));
     dragOffset = total;
 }
 

@@ -96,7 +96,7 @@ private:
     juce::Rectangle<float> getPaintedArea() const;
     juce::Point<float> toContentParentSpace (juce::Point<float> point, const juce::Component* from) const;
     void applyClickInterception();
-    juce::Point<int> getDragDistance (const juce::MouseEvent&) const;
+    juce::Point<int> getDragDistance (const juce::MouseEvent&);
     void panByDrag (const juce::MouseEvent&);
     void updateLasso (const juce::MouseEvent&);
     void finishLasso (const juce::MouseEvent&);
