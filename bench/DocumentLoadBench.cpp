@@ -1,5 +1,4 @@
 #include "ReferenceDocument.h"
-#include "core/XmlTextWriter.h"
 #include "document/DocumentReader.h"
 
 #include <benchmark/benchmark.h>
@@ -12,16 +11,7 @@ namespace
     const juce::File& getReferenceFile()
     {
         static const juce::TemporaryFile file (".xml");
-        static const bool written = []
-        {
-            juce::ValueTree document (IDs::Torvek);
-            document.setProperty (IDs::version, "3.2.3", nullptr);
-            ReferenceDocument::fill (document);
-
-            std::string text;
-            XmlTextWriter::writeDocument (document, text);
-            return file.getFile().replaceWithData (text.data(), text.size());
-        }();
+        static const bool written = ReferenceDocument::write (file.getFile());
         juce::ignoreUnused (written);
         return file.getFile();
     }
@@ -33,20 +23,27 @@ namespace
 }
 
 // Loading the reference document into a tree, as Load and the start do, beside pugixml's parse
-// of the same file: "pugixml_ms", and "ratio" = load time / pugixml's.
+// of the same file: "pugixml_ms", and "ratio" = load time / pugixml's; "free_ms" is the time
+// to free the loaded tree, which pugixml's time includes for its own.
 static void document_load (benchmark::State& state)
 {
     const auto& file = getReferenceFile();
-    double loadSeconds = 0, pugixmlSeconds = 0;
+    double loadSeconds = 0, freeSeconds = 0, pugixmlSeconds = 0;
 
     for (auto _ : state)
     {
         const auto loadStart = std::chrono::steady_clock::now();
-        const auto result = DocumentReader::read (file);
+        auto result = DocumentReader::read (file);
         loadSeconds += secondsSince (loadStart);
         benchmark::DoNotOptimize (result.document.getNumChildren());
 
         state.PauseTiming();
+
+        // Freeing the tree is timed on its own: it happens when the document is replaced.
+        const auto freeStart = std::chrono::steady_clock::now();
+        result = {};
+        freeSeconds += secondsSince (freeStart);
+
         const auto parseStart = std::chrono::steady_clock::now();
         {
             pugi::xml_document parsed;
@@ -57,6 +54,7 @@ static void document_load (benchmark::State& state)
     }
 
     state.counters["file_MB"] = (double) file.getSize() / (1024.0 * 1024.0);
+    state.counters["free_ms"] = 1000.0 * freeSeconds / (double) state.iterations();
     state.counters["pugixml_ms"] = 1000.0 * pugixmlSeconds / (double) state.iterations();
     state.counters["ratio"] = loadSeconds / pugixmlSeconds;
 }

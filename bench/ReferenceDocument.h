@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IDs.h"
+#include "core/XmlTextWriter.h"
 
 namespace ReferenceDocument
 {
@@ -40,5 +41,17 @@ namespace ReferenceDocument
             sequence.appendChild (steps, nullptr);
             sequences.appendChild (sequence, nullptr);
         }
+    }
+
+    /** Writes the reference document as the program saves it. */
+    inline bool write (const juce::File& file)
+    {
+        juce::ValueTree document (IDs::Torvek);
+        document.setProperty (IDs::version, "3.2.3", nullptr);
+        fill (document);
+
+        std::string text;
+        XmlTextWriter::writeDocument (document, text);
+        return file.replaceWithData (text.data(), text.size());
     }
 }

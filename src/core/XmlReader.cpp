@@ -1,6 +1,6 @@
 #include "XmlReader.h"
 
-#include <cstring>
+#include "XmlReferences.h"
 
 namespace
 {
@@ -23,39 +23,6 @@ namespace
 
         bool isAcceptable() const { return ! tooDeep && complete && ! instructionAfterStart && ! brokenReference; }
     };
-
-    bool isNameCharacter (juce::juce_wchar c)
-    {
-        return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_' || c == '-' || c == '.' || c == ':';
-    }
-
-    // "&name;", "&#" with up to 12 decimal digits and ";", or "&#x" with up to 8 hex digits and ";".
-    bool isWholeReference (juce::String::CharPointerType p)
-    {
-        ++p;
-
-        if (*p != '#')
-        {
-            int length = 0;
-            for (; isNameCharacter (*p); ++p)
-                ++length;
-
-            return length > 0 && *p == ';';
-        }
-
-        ++p;
-        const auto hex = *p == 'x' || *p == 'X';
-        const auto maxDigits = hex ? 8 : 12;
-
-        if (hex)
-            ++p;
-
-        int digits = 0;
-        for (; hex ? juce::CharacterFunctions::getHexDigitValue (*p) >= 0 : juce::CharacterFunctions::isDigit (*p); ++p)
-            ++digits;
-
-        return digits > 0 && digits <= maxDigits && *p == ';';
-    }
 
     // A conservative scan: element starts raise the depth, end tags and empty-element tags
     // lower it; comments, CDATA sections, processing instructions, declarations and quoted
@@ -85,7 +52,7 @@ namespace
         {
             if (*p != '<')
             {
-                if (*p == '&' && ! isWholeReference (p))
+                if (*p == '&' && ! XmlReferences::isWholeReference (p.getAddress()))
                 {
                     scan.brokenReference = true;
                     return scan;
@@ -126,7 +93,7 @@ namespace
                         const auto quote = *p;
                         for (++p; ! p.isEmpty() && *p != quote; ++p)
                         {
-                            if (*p == '&' && ! isWholeReference (p))
+                            if (*p == '&' && ! XmlReferences::isWholeReference (p.getAddress()))
                             {
                                 scan.brokenReference = true;
                                 return scan;
@@ -168,11 +135,6 @@ std::unique_ptr<juce::XmlElement> XmlReader::parse (const juce::File& file)
     juce::MemoryOutputStream text;
 
     if (! stream.openedOk() || text.writeFromInputStream (stream, maxFileSize + 1) > maxFileSize)
-        return {};
-
-    // Text never holds a zero byte, and the text made from the bytes would end at the first one.
-    const auto* bytes = static_cast<const char*> (text.getData());
-    if (std::memchr (bytes, 0, text.getDataSize()) != nullptr)
         return {};
 
     return parse (text.toString());

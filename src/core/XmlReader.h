@@ -11,7 +11,7 @@
     before its last end tag (as one caught while it is being written), which the parser would
     otherwise take as ending there, one with a processing instruction after the start of
     its document element, on which the parser can loop forever, and one with a broken
-    character reference or a zero byte, on which the parser can read past the end of the text.
+    character reference, on which the parser can read past the end of the text.
 */
 class XmlReader
 {

@@ -91,36 +91,40 @@ namespace
 
 bool XmlReferences::areWellFormed (const char* text)
 {
+    for (auto* p = std::strchr (text, '&'); p != nullptr; p = std::strchr (p + 1, '&'))
+        if (! isWholeReference (p))
+            return false;
+
+    return true;
+}
+
+bool XmlReferences::isWholeReference (const char* ampersand)
+{
     auto isNameByte = [] (char c)
     {
         return (unsigned char) c >= 0x80 || juce::CharacterFunctions::isLetterOrDigit (c)
                || std::strchr ("_:-.", c) != nullptr;
     };
 
-    for (auto* p = std::strchr (text, '&'); p != nullptr; p = std::strchr (p, '&'))
+    const auto* p = ampersand + 1;
+    const auto* first = p;
+
+    if (*p == '#')
     {
-        const auto* first = ++p;
+        const auto hex = p[1] == 'x' || p[1] == 'X';
+        first = p += hex ? 2 : 1;
 
-        if (*p == '#')
-        {
-            const auto hex = p[1] == 'x' || p[1] == 'X';
-            first = p += hex ? 2 : 1;
-
-            while (hex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) *p) >= 0
-                       : juce::CharacterFunctions::isDigit (*p))
-                ++p;
-        }
-        else
-        {
-            while (*p != 0 && isNameByte (*p))
-                ++p;
-        }
-
-        if (p == first || *p != ';')
-            return false;
+        while (hex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (unsigned char) *p) >= 0
+                   : juce::CharacterFunctions::isDigit (*p))
+            ++p;
+    }
+    else
+    {
+        while (*p != 0 && isNameByte (*p))
+            ++p;
     }
 
-    return true;
+    return p != first && *p == ';';
 }
 
 juce::String XmlReferences::decodeValue (const char* valueAsWritten)

@@ -16,6 +16,10 @@ public:
     /** True when every "&" starts a name or a decimal or hexadecimal number ended by ";". */
     static bool areWellFormed (const char* text);
 
+    /** True when the "&" at the start of the text starts a name or a decimal or hexadecimal
+        number ended by ";". */
+    static bool isWholeReference (const char* ampersand);
+
     /** An attribute value as the framework's parser gives it. Never longer than as written. */
     static juce::String decodeValue (const char* valueAsWritten);
 

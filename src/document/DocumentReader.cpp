@@ -1,6 +1,9 @@
 #include "DocumentReader.h"
 
+#include "core/ParsedXmlFile.h"
 #include "core/XmlReader.h"
+
+#include <unordered_map>
 
 namespace
 {
@@ -44,24 +47,137 @@ namespace
         for (auto child : tree)
             keepFirstOfRepeatedProperties (child);
     }
+
+    /** Builds the tree from a file parsed by pugixml the way the framework builds it from its own
+        parser's elements: element names become types, attributes become string properties in
+        file order (a "base64:" one holding its data when it decodes), text is dropped. */
+    class TreeBuilder
+    {
+    public:
+        /** An invalid tree when an element holds more attributes than a document ever has, which
+            the framework's reading takes without setting them one by one. */
+        juce::ValueTree build (const pugi::xml_node& root)
+        {
+            juce::ValueTree tree (getIdentifier (root.name()));
+            return fill (tree, root) ? tree : juce::ValueTree();
+        }
+
+    private:
+        // Each child joins its parent before it is filled: joining tells every node below it.
+        bool fill (juce::ValueTree& tree, const pugi::xml_node& element)
+        {
+            int numAttributes = 0;
+
+            for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
+            {
+                if (++numAttributes > maxAttributes)
+                    return false;
+
+                setProperty (tree, attribute);
+            }
+
+            for (auto child = element.first_child(); child; child = child.next_sibling())
+            {
+                if (child.type() != pugi::node_element)
+                    continue;
+
+                juce::ValueTree childTree (getIdentifier (child.name()));
+                tree.appendChild (childTree, nullptr);
+
+                if (! fill (childTree, child))
+                    return false;
+            }
+
+            return true;
+        }
+
+        // Setting a property looks through those set before it.
+        static constexpr int maxAttributes = 64;
+
+        void setProperty (juce::ValueTree& tree, const pugi::xml_attribute& attribute)
+        {
+            static constexpr const char* base64Prefix = "base64:";
+            const auto* name = attribute.name();
+            const auto* value = attribute.value();
+
+            if (std::strncmp (name, base64Prefix, std::strlen (base64Prefix)) == 0)
+            {
+                juce::MemoryBlock data;
+
+                if (data.fromBase64Encoding (juce::String::fromUTF8 (value)))
+                {
+                    setFirst (tree, getIdentifier (name + std::strlen (base64Prefix)), juce::var (data));
+                    return;
+                }
+            }
+
+            setFirst (tree, getIdentifier (name), juce::String::fromUTF8 (value));
+        }
+
+        // The first of a repeated attribute is the one the user saw, and the one kept.
+        static void setFirst (juce::ValueTree& tree, const juce::Identifier& name, const juce::var& value)
+        {
+            if (! tree.hasProperty (name))
+                tree.setProperty (name, value, nullptr);
+        }
+
+        // Names repeat throughout a document; each is looked up in the framework's pool once.
+        juce::Identifier getIdentifier (const char* name)
+        {
+            const std::string_view key (name);
+            const auto found = identifiers.find (key);
+
+            if (found != identifiers.end())
+                return found->second;
+
+            return identifiers.emplace (key, juce::Identifier (juce::String::fromUTF8 (name))).first->second;
+        }
+
+        std::unordered_map<std::string_view, juce::Identifier> identifiers;
+    };
+
+    // The framework's own reading, for files the fast reader refuses: it takes some that the fast
+    // reader leaves to it, and refuses the rest as it always has.
+    DocumentReader::Result readWithFrameworkParser (const juce::File& file)
+    {
+        const auto element = XmlReader::parse (file);
+
+        if (element == nullptr)
+            return { {}, DocumentReader::Problem::notXml };
+
+        if (element->getTagName() != IDs::Torvek.toString())
+            return { {}, DocumentReader::Problem::notDocument };
+
+        if (! DocumentReader::isReadableVersion (
+                element->getStringAttribute (IDs::version.toString(), versionOfUnversionedFiles)))
+            return { {}, DocumentReader::Problem::tooOld };
+
+        auto document = juce::ValueTree::fromXml (*element);
+        keepFirstOfRepeatedProperties (document);
+        return { document, DocumentReader::Problem::none };
+    }
 }
 
 DocumentReader::Result DocumentReader::read (const juce::File& file)
 {
-    const auto element = XmlReader::parse (file);
+    const ParsedXmlFile parsed (file, ParsedXmlFile::Text::dropped);
+    const auto root = parsed.getRoot();
 
-    if (element == nullptr)
-        return { {}, Problem::notXml };
+    if (! root)
+        return readWithFrameworkParser (file);
 
-    if (element->getTagName() != IDs::Torvek.toString())
+    if (juce::String::fromUTF8 (root.name()) != IDs::Torvek.toString())
         return { {}, Problem::notDocument };
 
-    if (! isReadableVersion (element->getStringAttribute (IDs::version.toString(), versionOfUnversionedFiles)))
+    const auto version = root.attribute (IDs::version.toString().toRawUTF8());
+
+    if (! isReadableVersion (version ? juce::String::fromUTF8 (version.value()) : versionOfUnversionedFiles))
         return { {}, Problem::tooOld };
 
-    auto document = juce::ValueTree::fromXml (*element);
-    keepFirstOfRepeatedProperties (document);
-    return { document, Problem::none };
+    if (auto document = TreeBuilder().build (root); document.isValid())
+        return { document, Problem::none };
+
+    return readWithFrameworkParser (file);
 }
 
 bool DocumentReader::isReadableVersion (const juce::String& version)

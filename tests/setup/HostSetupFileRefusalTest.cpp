@@ -79,7 +79,7 @@ TEST (HostSetupFileRefusalTest, refusesWhatNoRealSetupIsWithItsReason)
         // The framework's parser reads on past the end of the value, or takes "a" for a digit.
         { "a reference without its end", "<ScreenSetup><screens><Screen name=\"a &amp b\"/></screens></ScreenSetup>",
           XmlRefusal::notWellFormed, true },
-        { "a number that is none", "<ScreenSetup name=\"&#12a;\"/>", XmlRefusal::notWellFormed, false },
+        { "a number that is none", "<ScreenSetup name=\"&#12a;\"/>", XmlRefusal::notWellFormed, true },
         { "an ampersand alone", "<ScreenSetup>fish & chips</ScreenSetup>", XmlRefusal::notWellFormed, true },
         // The framework reads these as Windows-1252 and so parses them.
         { "a lone continuation byte", "<ScreenSetup name=\"\x80\"/>", XmlRefusal::notText, false },

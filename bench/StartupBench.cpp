@@ -1,0 +1,83 @@
+#include "ReferenceDocument.h"
+#include "app/MainContentComponent.h"
+#include "setup/HostFolders.h"
+#include "support/HostSetupWriter.h"
+#include "support/TestProject.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace juce
+{
+    // The framework's own step of its message loop: true when it handled a message.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace
+{
+    /** A user's home as the program finds it at a show: the host's setup of 100 screens of 50
+        slices, and the 12 MB reference document as the last one used. */
+    struct ShowHome
+    {
+        ShowHome()
+        {
+            const auto setup = HostFolders::getPreferencesFile (HostFolders (home.getDocuments()).getHostFolder (7));
+            setup.getParentDirectory().createDirectory();
+            setup.replaceWithText (HostSetupWriter::createSetup (100, 50));
+
+            const auto programFolder = home.getDocuments().getChildFile ("Torvek");
+            const auto document = programFolder.getChildFile ("Show.xml");
+            const auto preferences = programFolder.getChildFile ("preferences/preferences.xml");
+            preferences.getParentDirectory().createDirectory();
+            ReferenceDocument::write (document);
+            preferences.replaceWithText ("<preferences><lastusedfile fullpathname=\"" + document.getFullPathName()
+                                         + "\"/></preferences>");
+        }
+
+        TemporaryHome home;
+    };
+
+    void settle (juce::Component& content)
+    {
+        for (bool handled = true; handled;)
+        {
+            handled = false;
+
+            while (juce::dispatchNextMessageOnSystemQueue (true))
+                handled = true;
+
+            content.getPeer()->performAnyPendingRepaintsNow();
+        }
+    }
+}
+
+// The program's start with a show's setup and document: preferences read, the document loaded,
+// the setup linked, the main content built and shown, until the message loop is idle again.
+static void startup_link (benchmark::State& state)
+{
+    const ShowHome show;
+
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            TestProject project;
+            MainContentComponent content (project.controller, project.environment);
+            content.setSize (1440, 810);
+            content.addToDesktop (0);
+            content.setVisible (true);
+            settle (content);
+
+            const auto seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime (seconds);
+            state.counters["slices"] = project.controller.getSliceCount();
+            state.counters["sequences"] = project.controller.getLastSequenceIndex() + 1;
+
+            // What was saved on the way is no part of the next start.
+            project.controller.getDataManager().saveNow();
+            content.removeFromDesktop();
+        }
+    }
+}
+
+BENCHMARK (startup_link)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);
