@@ -46,18 +46,26 @@ void ScreenImageCache::paint (juce::Graphics& g)
     }
 
     follow (toWindow.scaled (pixelsPerUnit), windowArea);
-    drawMissing (owner.getLocalBounds()
-                     .getIntersection (g.getClipBounds())
-                     .toFloat()
-                     .transformedBy (placement)
-                     .getSmallestIntegerContainer()
-                     .getIntersection (image.getBounds()));
+    const auto needed = owner.getLocalBounds()
+                            .getIntersection (g.getClipBounds())
+                            .toFloat()
+                            .transformedBy (placement)
+                            .getSmallestIntegerContainer()
+                            .getIntersection (image.getBounds());
 
-    // The image lies on the window's pixels, so it is copied, not resampled.
+    if (needed.isEmpty())
+        return;
+
+    drawMissing (needed);
+
+    // The image lies on the window's pixels, so it is copied, not resampled; only the part
+    // needed, since the copy first lays out every line of what it is given.
     const juce::Graphics::ScopedSaveState saved (g);
     g.setOpacity (1.0f);
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-    g.drawImageTransformed (image, placement.inverted());
+    g.drawImageTransformed (
+        image.getClippedImage (needed),
+        juce::AffineTransform::translation (needed.getPosition().toFloat()).followedBy (placement.inverted()));
 }
 
 void ScreenImageCache::follow (const juce::AffineTransform& transform, juce::Rectangle<int> windowArea)
