@@ -111,11 +111,16 @@ void ScreenImageCache::drawMissing (juce::Rectangle<int> needed)
         juce::Graphics g (image);
         g.reduceClipRegion (missing);
         g.addTransform (placement);
-        owner.paintEntireComponent (g, false);
+        drawOwner (g);
     }
 
     validArea.add (missing);
     validArea.consolidate();
+}
+
+void ScreenImageCache::drawOwner (juce::Graphics& g)
+{
+    owner.paintEntireComponent (g, false);
 }
 
 bool ScreenImageCache::invalidateAll()

@@ -20,6 +20,10 @@ public:
     bool invalidate (const juce::Rectangle<int>& area) override;
     void releaseResources() override;
 
+protected:
+    /** Draws the owner as the framework would, within the graphics' clip. */
+    virtual void drawOwner (juce::Graphics&);
+
 private:
     juce::AffineTransform getTransformToWindow() const;
     void follow (const juce::AffineTransform& transform, juce::Rectangle<int> windowArea);

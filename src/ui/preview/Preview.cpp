@@ -41,6 +41,9 @@ public:
         return false;
     }
 
+protected:
+    void drawOwner (juce::Graphics& g) override { preview.paintButtons (g); }
+
 private:
     static constexpr int maximumAreas = 256;
 
@@ -117,6 +120,31 @@ void Preview::setupChanged()
         zoomport->fitToView (1.0f);
 
     stepChanged();
+}
+
+void Preview::paintButtons (juce::Graphics& g) const
+{
+    // As the framework paints the children, the lowest first, but without asking the renderer
+    // about each of thousands of buttons far from what is drawn. The preview itself draws nothing.
+    const auto area = g.getClipBounds();
+
+    for (auto* child : getChildren())
+    {
+        if (! child->isVisible() || ! child->getBoundsInParent().intersects (area))
+            continue;
+
+        const juce::Graphics::ScopedSaveState saved (g);
+
+        if (child->isTransformed())
+            g.addTransform (child->getTransform());
+
+        g.setOrigin (child->getPosition());
+
+        if (auto* cached = child->getCachedComponentImage())
+            cached->paint (g);
+        else
+            child->paintEntireComponent (g, false);
+    }
 }
 
 void Preview::changeButtons (const std::function<void()>& change)

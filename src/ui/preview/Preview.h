@@ -58,6 +58,7 @@ private:
     class RepaintGatherer;
 
     void removeButtons();
+    void paintButtons (juce::Graphics&) const;
     void changeButtons (const std::function<void()>& change);
     bool isPressed() const;
     void handleAsyncUpdate() override;
