@@ -9,6 +9,10 @@
     whole pixels since, the image moves along and only what came into view is drawn; any other
     change of scale or position draws everything again. Every repaint the component or one of
     its children asks for draws that area again on the next paint.
+
+    Painting is taken to start at the window's own component, as the window's painting and a
+    snapshot of the whole window do; in a snapshot of only a part of the window, the kept pixels
+    may land up to half a pixel away from where a fresh drawing would put them.
 */
 class ScreenImageCache : public juce::CachedComponentImage
 {
