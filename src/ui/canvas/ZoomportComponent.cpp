@@ -15,8 +15,32 @@ namespace
     }
 }
 
+//==============================================================================
+/** While the content moves, holds back the repaint of the content's whole bounds that a new
+    transform sends, so that only the pixels the content really draws go to the screen again.
+*/
+class ZoomportComponent::RepaintFilter : public juce::CachedComponentImage
+{
+public:
+    explicit RepaintFilter (ZoomportComponent& zoomportToPaint) : zoomport (zoomportToPaint) {}
+
+    void paint (juce::Graphics& g) override { zoomport.paintEntireComponent (g, false); }
+    bool invalidateAll() override { return true; }
+    bool invalidate (const juce::Rectangle<int>&) override { return ! isMoving; }
+    void releaseResources() override {}
+
+    bool isMoving = false;
+
+private:
+    ZoomportComponent& zoomport;
+};
+
+//==============================================================================
 ZoomportComponent::ZoomportComponent (Environment& environmentToUse) : environment (environmentToUse)
 {
+    repaintFilter = new RepaintFilter (*this);
+    setCachedComponentImage (repaintFilter);
+
     lassoLookAndFeel.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
     lasso.setLookAndFeel (&lassoLookAndFeel);
     lasso.setAlpha (0.5f);
@@ -68,12 +92,10 @@ void ZoomportComponent::zoomBy (float factor, juce::Point<float> centre)
     if (! (scaleOf (zoomed) <= maximumScale) || ! isInvertible (zoomed))
         return;
 
-    content->setTransform (zoomed);
+    setContentTransform (zoomed);
 
     if (onZoomChanged != nullptr)
         onZoomChanged (getScale());
-
-    repaint();
 }
 
 void ZoomportComponent::zoomAtMouse (float factor)
@@ -114,8 +136,41 @@ void ZoomportComponent::panBy (juce::Point<float> delta)
     if (content == nullptr)
         return;
 
-    content->setTransform (juce::AffineTransform::translation (delta).followedBy (content->getTransform()));
-    repaint();
+    setContentTransform (juce::AffineTransform::translation (delta).followedBy (content->getTransform()));
+}
+
+void ZoomportComponent::setContentTransform (const juce::AffineTransform& transform)
+{
+    const auto painted = getPaintedArea();
+    const auto before = getLocalArea (content.get(), painted);
+
+    {
+        const juce::ScopedValueSetter<bool> moving (repaintFilter->isMoving, true);
+        content->setTransform (transform);
+    }
+
+    // Antialiased edges may reach into the pixels around the area.
+    repaint (before.getUnion (getLocalArea (content.get(), painted)).getSmallestIntegerContainer().expanded (1));
+}
+
+juce::Rectangle<float> ZoomportComponent::getPaintedArea() const
+{
+    // Only the innermost components draw: the canvas and its layers are bare containers.
+    const std::function<juce::Rectangle<float> (const juce::Component&)> areaOf = [&] (const juce::Component& component)
+    {
+        if (component.getNumChildComponents() == 0)
+            return content->getLocalArea (&component, component.getLocalBounds().toFloat());
+
+        juce::Rectangle<float> area;
+
+        for (auto* child : component.getChildren())
+            if (child->isVisible())
+                area = area.getUnion (areaOf (*child));
+
+        return area;
+    };
+
+    return areaOf (*content);
 }
 
 //==============================================================================
@@ -149,12 +204,12 @@ void ZoomportComponent::resized()
     fitToView (1.0f);
 }
 
-juce::Point<int> ZoomportComponent::getDragDistance (const juce::MouseEvent& event) const
+juce::Point<int> ZoomportComponent::getDragDistance (const juce::MouseEvent& event)
 {
-    // Both points go through the current transform, so the distance is in content units and a
-    // pan by it keeps the canvas under the pointer at any zoom.
-    const auto inContent = event.getEventRelativeTo (content.get());
-    return (inContent.position - inContent.mouseDownPosition).roundToInt();
+    // In whole pixels of the view, at any zoom: the canvas stays under the pointer, and what it
+    // has drawn only moves.
+    const auto local = event.getEventRelativeTo (this);
+    return (local.position - local.mouseDownPosition).roundToInt();
 }
 
 void ZoomportComponent::mouseDown (const juce::MouseEvent& event)
@@ -190,7 +245,7 @@ void ZoomportComponent::panByDrag (const juce::MouseEvent& event)
         return;
 
     const auto total = getDragDistance (event);
-    panBy ((total - dragOffset).toFloat());
+    setContentTransform (content->getTransform().translated ((total - dragOffset).toFloat()));
     dragOffset = total;
 }
 

@@ -11,6 +11,9 @@
     the empty canvas draws a lasso that is handed to every follower when it
     ends. In pan mode (while the space bar is held, or switched on by the owner) the content
     takes no clicks and a drag anywhere moves the canvas instead.
+
+    Only the content's innermost components may draw: a zoom or a pan repaints just the area
+    they cover, before and after the move.
 */
 class ZoomportComponent : public juce::Component,
                           public juce::KeyListener
@@ -87,9 +90,13 @@ public:
     bool keyStateChanged (bool isKeyDown, juce::Component* originatingComponent) override;
 
 private:
+    class RepaintFilter;
+
+    void setContentTransform (const juce::AffineTransform&);
+    juce::Rectangle<float> getPaintedArea() const;
     juce::Point<float> toContentParentSpace (juce::Point<float> point, const juce::Component* from) const;
     void applyClickInterception();
-    juce::Point<int> getDragDistance (const juce::MouseEvent&) const;
+    juce::Point<int> getDragDistance (const juce::MouseEvent&);
     void panByDrag (const juce::MouseEvent&);
     void updateLasso (const juce::MouseEvent&);
     void finishLasso (const juce::MouseEvent&);
@@ -97,6 +104,7 @@ private:
     Environment& environment;
     std::unique_ptr<juce::Component> content;
     juce::Array<MouseActionFollower*> followers;
+    RepaintFilter* repaintFilter = nullptr; // owned by the component
     juce::Point<int> dragOffset;
     juce::LookAndFeel_V4 lassoLookAndFeel;
     juce::TextButton lasso;

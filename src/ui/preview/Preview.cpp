@@ -4,14 +4,17 @@
 #include <utility>
 
 //==============================================================================
-/** While the buttons change, takes their repaints and cuts them short here, so that the canvas
-    above hears of the area they cover once instead of once for each of thousands of buttons.
-    The preview paints as it always does.
+/** Keeps the slices drawn as the window's pixels, so that a pan only draws the strip that
+    comes into view and the panels above are drawn over a copy.
+
+    While the buttons change, it also takes their repaints and cuts them short here, so that the
+    canvas above hears of the area they cover once instead of once for each of thousands of
+    buttons.
 */
-class Preview::RepaintGatherer : public juce::CachedComponentImage
+class Preview::RepaintGatherer : public ScreenImageCache
 {
 public:
-    explicit RepaintGatherer (Preview& previewToPaint) : preview (previewToPaint) {}
+    explicit RepaintGatherer (Preview& previewToPaint) : ScreenImageCache (previewToPaint), preview (previewToPaint) {}
 
     void gather (const std::function<void()>& change)
     {
@@ -24,13 +27,10 @@ public:
             preview.repaint (area);
     }
 
-    void paint (juce::Graphics& g) override { preview.paintEntireComponent (g, false); }
-    bool invalidateAll() override { return true; }
-
     bool invalidate (const juce::Rectangle<int>& area) override
     {
         if (! isGathering)
-            return true;
+            return ScreenImageCache::invalidate (area);
 
         // A few scattered slices are told apart; past that, their bounds are told as one area.
         gathered.addWithoutMerging (area);
@@ -41,7 +41,8 @@ public:
         return false;
     }
 
-    void releaseResources() override {}
+protected:
+    void drawOwner (juce::Graphics& g) override { preview.paintButtons (g); }
 
 private:
     static constexpr int maximumAreas = 256;
@@ -119,6 +120,31 @@ void Preview::setupChanged()
         zoomport->fitToView (1.0f);
 
     stepChanged();
+}
+
+void Preview::paintButtons (juce::Graphics& g) const
+{
+    // As the framework paints the children, the lowest first, but without asking the renderer
+    // about each of thousands of buttons far from what is drawn. The preview itself draws nothing.
+    const auto area = g.getClipBounds();
+
+    for (auto* child : getChildren())
+    {
+        if (! child->isVisible() || ! child->getBoundsInParent().intersects (area))
+            continue;
+
+        const juce::Graphics::ScopedSaveState saved (g);
+
+        if (child->isTransformed())
+            g.addTransform (child->getTransform());
+
+        g.setOrigin (child->getPosition());
+
+        if (auto* cached = child->getCachedComponentImage())
+            cached->paint (g);
+        else
+            child->paintEntireComponent (g, false);
+    }
 }
 
 void Preview::changeButtons (const std::function<void()>& change)

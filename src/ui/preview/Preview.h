@@ -3,6 +3,7 @@
 #include "SliceButton.h"
 #include "controller/ProjectController.h"
 #include "core/SliceIds.h"
+#include "ui/canvas/ScreenImageCache.h"
 #include "ui/canvas/ZoomportComponent.h"
 
 #include <functional>
@@ -57,6 +58,7 @@ private:
     class RepaintGatherer;
 
     void removeButtons();
+    void paintButtons (juce::Graphics&) const;
     void changeButtons (const std::function<void()>& change);
     bool isPressed() const;
     void handleAsyncUpdate() override;

@@ -45,11 +45,18 @@ SliceButton::SliceButton (const Slice& sliceToShow) : SliceOutline (sliceToShow,
 
 bool SliceButton::isAxisAlignedRectangle() const
 {
-    // Corners from the top left, clockwise on screen: hit testing can stop at the bounds.
+    // Four sides that turn between level and upright, from any corner and in either direction
+    // (a rotated slice starts elsewhere): hit testing can stop at the bounds.
     const auto& p = getPoints();
 
-    return p.size() == 4 && p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y
-           && p[0].x <= p[1].x && p[0].y <= p[3].y;
+    if (p.size() != 4)
+        return false;
+
+    const auto level = [&] (int i) { return p[i].y == p[(i + 1) % 4].y && p[i].x != p[(i + 1) % 4].x; };
+    const auto upright = [&] (int i) { return p[i].x == p[(i + 1) % 4].x && p[i].y != p[(i + 1) % 4].y; };
+
+    return (level (0) && upright (1) && level (2) && upright (3))
+           || (upright (0) && level (1) && upright (2) && level (3));
 }
 
 void SliceButton::setGhost (bool isGhost)

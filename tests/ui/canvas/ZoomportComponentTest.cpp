@@ -342,7 +342,7 @@ TEST_F (ZoomportTest, panDragKeepsTheCanvasUnderThePointerAtAnyZoom)
 {
     zoomport.setPanMode (true);
 
-    for (auto scale : { 0.5f, 1.0f, 2.0f, 4.0f })
+    for (auto scale : { 0.37f, 0.5f, 1.0f, 1.3f, 2.0f, 4.0f })
     {
         zoomport.zoomTo (scale);
 

@@ -44,6 +44,56 @@ namespace
                  screen (200, { rectangle (6, "F", { 800, 400, 100, 100 }) }, false) };
     }
 
+    /** What a window shows, drawn as the framework draws it. */
+    juce::Image drawWindow (juce::Component& window)
+    {
+        juce::Image image (juce::Image::RGB, window.getWidth(), window.getHeight(), true);
+        juce::Graphics g (image);
+        window.paintEntireComponent (g, false);
+        return image;
+    }
+
+    /** The preview's slices drawn straight onto its window, without the pixels it keeps. */
+    juce::Image drawDirectly (juce::Component& window, juce::Component& preview)
+    {
+        const auto to = [&] (float x, float y) { return window.getLocalPoint (&preview, Point (x, y)); };
+        const auto origin = to (0, 0), right = to (1, 0), down = to (0, 1);
+
+        juce::Image image (juce::Image::RGB, window.getWidth(), window.getHeight(), true);
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::fromTargetPoints (0, 0, origin.x, origin.y, 1, 0, right.x, right.y, 0, 1,
+                                                                 down.x, down.y));
+        preview.paintEntireComponent (g, false);
+        return image;
+    }
+
+    bool showsAnything (const juce::Image& image)
+    {
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y) != juce::Colours::black)
+                    return true;
+
+        return false;
+    }
+
+    int largestDifference (const juce::Image& a, const juce::Image& b)
+    {
+        int largest = 0;
+
+        for (int y = 0; y < a.getHeight(); ++y)
+        {
+            for (int x = 0; x < a.getWidth(); ++x)
+            {
+                const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+                largest = juce::jmax (largest, std::abs (p.getRed() - q.getRed()),
+                                      std::abs (p.getGreen() - q.getGreen()), std::abs (p.getBlue() - q.getBlue()));
+            }
+        }
+
+        return largest;
+    }
+
     const Point inA { 150, 200 }, inB { 400, 200 }, onOverlapOfAAndB { 275, 200 }, inC { 540, 150 },
         inBoundsOfCOnly { 680, 280 }, inD { 150, 450 }, emptyCanvas { 600, 500 };
 
@@ -290,4 +340,55 @@ TEST_F (PreviewTest, aChangeRedrawsOnlyTheSlicesWhoseLookChanges)
 
     scene.hover (inC);
     EXPECT_EQ (recorder->areas, Areas (areaOf (2))) << "the hovered slice";
+}
+
+TEST_F (PreviewTest, theWindowShowsTheSlicesAsTheyAreAfterEveryChangeAndMove)
+{
+    auto& zoomport = scene.zoomport;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        { "the first drawing", [] {} },
+        { "a step change",
+          [&] {
+              controller.setCurrentStepSlices ({ 1, 3 });
+          } },
+        { "a hover", [&] { scene.hover (inB); } },
+        { "a ghost", [&] { controller.setSliceEnabled (2, false, false); } },
+        { "a pan by whole pixels",
+          [&] {
+              zoomport.panBy ({ 7.0f, -3.0f });
+          } },
+        { "a zoom",
+          [&] {
+              zoomport.zoomBy (1.3f, { 300.0f, 200.0f });
+          } },
+        { "a pan by a part of a pixel",
+          [&] {
+              zoomport.panBy ({ 5.0f, 5.0f });
+          } },
+        { "a pan off the window",
+          [&] {
+              zoomport.panBy ({ -600.0f, 0.0f });
+          } },
+        { "a pan back",
+          [&] {
+              zoomport.panBy ({ 600.0f, 0.0f });
+          } },
+        { "a resize", [&] { zoomport.setSize (900, 700); } },
+        { "a new setup",
+          [&]
+          {
+              auto screens = controller.getDataManager().getOrCreateChild (IDs::screens);
+              screens.removeAllChildren (nullptr);
+              screens.appendChild (screen (300, { rectangle (7, "G", { 0, 0, 300, 300 }) }).toValueTree(), nullptr);
+              controller.linkOutputSetup();
+          } },
+    };
+
+    for (const auto& [name, change] : changes)
+    {
+        change();
+        const auto shown = drawWindow (zoomport);
+        EXPECT_TRUE (showsAnything (shown)) << name;
+        EXPECT_LE (largestDifference (shown, drawDirectly (zoomport, preview)), 3) << name;
+    }
 }

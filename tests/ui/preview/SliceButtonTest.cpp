@@ -27,6 +27,7 @@ TEST (SliceButtonTest, isHitOnlyInsideItsOutline)
     const Slice square = rectangle (1, "square", { 20, 20, 100, 100 });
     const Slice squareFromAnotherCorner = polygon (2, "square", { { 120, 120 }, { 20, 120 }, { 20, 20 }, { 120, 20 } });
     const Slice triangle = polygon (3, "triangle", { { 20, 20 }, { 120, 20 }, { 20, 120 } });
+    const Slice bowTie = polygon (4, "bow tie", { { 20, 20 }, { 120, 120 }, { 120, 20 }, { 20, 120 } });
 
     struct Case
     {
@@ -46,6 +47,8 @@ TEST (SliceButtonTest, isHitOnlyInsideItsOutline)
         { squareFromAnotherCorner, { 130, 50 }, false },
         { triangle, { 30, 30 }, true },
         { triangle, { 110, 110 }, false }, // within the bounds only
+        { bowTie, { 30, 70 }, true },
+        { bowTie, { 70, 30 }, false }, // between its corners, but not inside
     };
 
     for (const auto& c : cases)
