@@ -202,6 +202,9 @@ e2e_start()
 
         if e2e_window_shown; then
             e2e_wait_until "the window to settle" e2e_window_settled
+            # The first save follows the start's work (the setup linked, the views built): a
+            # click before it may reach a window that is not yet laid out, on a slow machine.
+            e2e_wait_until "the first save of the document" e2e_document_saved
             return 0
         fi
 
@@ -544,6 +547,13 @@ e2e_expect_last_step()
 }
 
 # A fingerprint of the saved document; empty while there is none.
+e2e_document_saved()
+{
+    local document
+    document=$(e2e_document)
+    [ -n "$document" ] && [ -s "$document" ]
+}
+
 e2e_document_fingerprint()
 {
     local document
