@@ -1,20 +1,15 @@
 #include "ReferenceDocument.h"
+#include "Stopwatch.h"
 #include "achievements/AchievementTracker.h"
 #include "document/DataManager.h"
 #include "support/ScriptedEnvironment.h"
 #include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <pugixml.hpp>
 
 namespace
 {
-    double secondsSince (std::chrono::steady_clock::time_point start)
-    {
-        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-    }
-
     void appendNode (pugi::xml_node parent, const juce::ValueTree& tree)
     {
         auto node = parent.append_child (tree.getType().toString().toRawUTF8());

@@ -1,8 +1,8 @@
 #include "ReferenceDocument.h"
+#include "Stopwatch.h"
 #include "document/DocumentReader.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <pugixml.hpp>
 
 namespace
@@ -16,10 +16,6 @@ namespace
         return file.getFile();
     }
 
-    double secondsSince (std::chrono::steady_clock::time_point start)
-    {
-        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-    }
 }
 
 // Loading the reference document into a tree, as Load and the start do, beside pugixml's parse

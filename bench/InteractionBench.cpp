@@ -1,15 +1,10 @@
+#include "HostSetupHome.h"
+#include "MessageLoop.h"
 #include "app/MainContentComponent.h"
-#include "setup/HostFolders.h"
 #include "support/HostSetupWriter.h"
 #include "support/TestProject.h"
 
 #include <benchmark/benchmark.h>
-
-namespace juce
-{
-    // The framework's own step of its message loop: true when it handled a message.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
 
 namespace
 {
@@ -20,10 +15,7 @@ namespace
     public:
         InteractionScene()
         {
-            const auto preferences =
-                HostFolders::getPreferencesFile (HostFolders (home.getDocuments()).getHostFolder (7));
-            preferences.getParentDirectory().createDirectory();
-            preferences.replaceWithText (HostSetupWriter::createSetup (100, 50));
+            writeHostSetup (home, HostSetupWriter::createSetup (100, 50));
 
             project = std::make_unique<TestProject>();
             content = std::make_unique<MainContentComponent> (project->controller, project->environment);
@@ -33,7 +25,7 @@ namespace
 
             // The first save of the linked setup is no part of any interaction.
             project->controller.getDataManager().saveNow();
-            settle();
+            settle (*content);
         }
 
         ~InteractionScene()
@@ -48,21 +40,8 @@ namespace
         {
             const auto start = juce::Time::getMillisecondCounterHiRes();
             action();
-            settle();
+            settle (*content);
             return juce::Time::getMillisecondCounterHiRes() - start;
-        }
-
-        void settle()
-        {
-            for (bool handled = true; handled;)
-            {
-                handled = false;
-
-                while (juce::dispatchNextMessageOnSystemQueue (true))
-                    handled = true;
-
-                content->getPeer()->performAnyPendingRepaintsNow();
-            }
         }
 
         juce::Point<float> centreOf (juce::Component& component) const

@@ -1,3 +1,4 @@
+#include "Stopwatch.h"
 #include "setup/CurrentHostSetup.h"
 #include "setup/HostFolders.h"
 #include "setup/SetupReader.h"
@@ -5,16 +6,10 @@
 #include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <pugixml.hpp>
 
 namespace
 {
-    double secondsSince (std::chrono::steady_clock::time_point start)
-    {
-        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-    }
-
     template <typename Work>
     double timeSeconds (Work&& work)
     {

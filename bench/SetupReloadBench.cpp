@@ -1,20 +1,16 @@
+#include "HostSetupHome.h"
+#include "Stopwatch.h"
 #include "controller/ProjectController.h"
 #include "support/HostSetupWriter.h"
 #include "support/TemporaryHome.h"
 #include "support/TestProject.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <ctime>
 #include <pugixml.hpp>
 
 namespace
 {
-    double secondsSince (std::chrono::steady_clock::time_point start)
-    {
-        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-    }
-
     // Waiting for the reader's thread takes none of it.
     double messageThreadSeconds()
     {
@@ -33,9 +29,7 @@ namespace
 static void setup_reload (benchmark::State& state)
 {
     TemporaryHome home;
-    const auto preferences = HostFolders::getPreferencesFile (HostFolders (home.getDocuments()).getHostFolder (7));
-    preferences.getParentDirectory().createDirectory();
-    preferences.replaceWithText (HostSetupWriter::createSetup (100, 50));
+    const auto preferences = writeHostSetup (home, HostSetupWriter::createSetup (100, 50));
 
     TestProject project;
 

@@ -1,5 +1,5 @@
+#include "HostSetupHome.h"
 #include "app/MainContentComponent.h"
-#include "setup/HostFolders.h"
 #include "support/HostSetupWriter.h"
 #include "support/TestProject.h"
 
@@ -42,10 +42,8 @@ static void setup_reload_soak (benchmark::State& state)
     constexpr int reloads = 1000, warmUp = 100, halfway = reloads / 2;
 
     TemporaryHome home;
-    const auto preferences = HostFolders::getPreferencesFile (HostFolders (home.getDocuments()).getHostFolder (7));
-    preferences.getParentDirectory().createDirectory();
     const juce::String versions[] = { HostSetupWriter::createSetup (4, 50), HostSetupWriter::createSetup (5, 50) };
-    preferences.replaceWithText (versions[0]);
+    const auto preferences = writeHostSetup (home, versions[0]);
 
     TestProject project;
     auto& controller = project.controller;

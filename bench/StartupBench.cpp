@@ -1,17 +1,12 @@
+#include "HostSetupHome.h"
+#include "MessageLoop.h"
 #include "ReferenceDocument.h"
+#include "Stopwatch.h"
 #include "app/MainContentComponent.h"
-#include "setup/HostFolders.h"
 #include "support/HostSetupWriter.h"
 #include "support/TestProject.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
-
-namespace juce
-{
-    // The framework's own step of its message loop: true when it handled a message.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
 
 namespace
 {
@@ -21,9 +16,7 @@ namespace
     {
         ShowHome()
         {
-            const auto setup = HostFolders::getPreferencesFile (HostFolders (home.getDocuments()).getHostFolder (7));
-            setup.getParentDirectory().createDirectory();
-            setup.replaceWithText (HostSetupWriter::createSetup (100, 50));
+            writeHostSetup (home, HostSetupWriter::createSetup (100, 50));
 
             const auto programFolder = home.getDocuments().getChildFile ("Torvek");
             const auto document = programFolder.getChildFile ("Show.xml");
@@ -36,19 +29,6 @@ namespace
 
         TemporaryHome home;
     };
-
-    void settle (juce::Component& content)
-    {
-        for (bool handled = true; handled;)
-        {
-            handled = false;
-
-            while (juce::dispatchNextMessageOnSystemQueue (true))
-                handled = true;
-
-            content.getPeer()->performAnyPendingRepaintsNow();
-        }
-    }
 }
 
 // The program's start with a show's setup and document: preferences read, the document loaded,
@@ -68,8 +48,7 @@ static void startup_link (benchmark::State& state)
             content.setVisible (true);
             settle (content);
 
-            const auto seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-            state.SetIterationTime (seconds);
+            state.SetIterationTime (secondsSince (start));
             state.counters["slices"] = project.controller.getSliceCount();
             state.counters["sequences"] = project.controller.getLastSequenceIndex() + 1;
 

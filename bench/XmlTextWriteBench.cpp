@@ -1,17 +1,12 @@
 #include "ReferenceDocument.h"
+#include "Stopwatch.h"
 #include "core/XmlTextWriter.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <pugixml.hpp>
 
 namespace
 {
-    double secondsSince (std::chrono::steady_clock::time_point start)
-    {
-        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
-    }
-
     struct StringWriter : public pugi::xml_writer
     {
         void write (const void* data, size_t size) override { text.append (static_cast<const char*> (data), size); }

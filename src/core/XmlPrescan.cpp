@@ -83,11 +83,9 @@ namespace
     }
 }
 
-// The markup in a block of plain ASCII: the "<" that open anything but an end tag, and any
-// that opens an instruction. Written so that the compiler reads many bytes at once.
 // The markup in a block of plain ASCII: the "<" that open anything but an end tag, those that
 // open an instruction, the "=" of attributes, and whether an "&" starts a reference or a "<!"
-// a comment, CDATA section or declaration.
+// a comment, CDATA section or declaration. Written so that the compiler reads many bytes at once.
 struct XmlPrescan::Block
 {
     static constexpr size_t size = 64;
