@@ -138,6 +138,16 @@ namespace
 
     // The framework's own reading, for files the fast reader refuses: it takes some that the fast
     // reader leaves to it, and refuses the rest as it always has.
+    // A file's document element starts a document of a readable version, or the problem.
+    DocumentReader::Problem judgeDocumentElement (const juce::String& tagName, const juce::String& version)
+    {
+        if (tagName != IDs::Torvek.toString())
+            return DocumentReader::Problem::notDocument;
+
+        return DocumentReader::isReadableVersion (version) ? DocumentReader::Problem::none
+                                                           : DocumentReader::Problem::tooOld;
+    }
+
     DocumentReader::Result readWithFrameworkParser (const juce::File& file)
     {
         const auto element = XmlReader::parse (file);
@@ -145,12 +155,11 @@ namespace
         if (element == nullptr)
             return { {}, DocumentReader::Problem::notXml };
 
-        if (element->getTagName() != IDs::Torvek.toString())
-            return { {}, DocumentReader::Problem::notDocument };
+        const auto problem = judgeDocumentElement (
+            element->getTagName(), element->getStringAttribute (IDs::version.toString(), versionOfUnversionedFiles));
 
-        if (! DocumentReader::isReadableVersion (
-                element->getStringAttribute (IDs::version.toString(), versionOfUnversionedFiles)))
-            return { {}, DocumentReader::Problem::tooOld };
+        if (problem != DocumentReader::Problem::none)
+            return { {}, problem };
 
         auto document = juce::ValueTree::fromXml (*element);
         keepFirstOfRepeatedProperties (document);
@@ -166,13 +175,13 @@ DocumentReader::Result DocumentReader::read (const juce::File& file)
     if (! root)
         return readWithFrameworkParser (file);
 
-    if (juce::String::fromUTF8 (root.name()) != IDs::Torvek.toString())
-        return { {}, Problem::notDocument };
-
     const auto version = root.attribute (IDs::version.toString().toRawUTF8());
+    const auto problem =
+        judgeDocumentElement (juce::String::fromUTF8 (root.name()),
+                              version ? juce::String::fromUTF8 (version.value()) : versionOfUnversionedFiles);
 
-    if (! isReadableVersion (version ? juce::String::fromUTF8 (version.value()) : versionOfUnversionedFiles))
-        return { {}, Problem::tooOld };
+    if (problem != Problem::none)
+        return { {}, problem };
 
     if (auto document = TreeBuilder().build (root); document.isValid())
         return { document, Problem::none };
