@@ -1,6 +1,6 @@
 #include "PixelMap.h"
 
-#include "ImageAlias.h"
+#include "core/ImageAlias.h"
 
 #include <unordered_map>
 

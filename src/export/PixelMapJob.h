@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandWorkers.h"
 #include "PixelMap.h"
+#include "core/BandWorkers.h"
 #include "core/Disk.h"
 
 #include <juce_events/juce_events.h>

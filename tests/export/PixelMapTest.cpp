@@ -1,5 +1,5 @@
 #include "export/PixelMap.h"
-#include "export/BandWorkers.h"
+#include "core/BandWorkers.h"
 
 #include "MapFixtures.h"
 #include "support/ImagePixels.h"

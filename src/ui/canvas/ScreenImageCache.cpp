@@ -107,19 +107,18 @@ void ScreenImageCache::drawMissing (juce::Rectangle<int> needed)
     for (const auto& area : missing)
         image.clear (area);
 
-    {
-        juce::Graphics g (image);
-        g.reduceClipRegion (missing);
-        g.addTransform (placement);
-        drawOwner (g);
-    }
+    drawInto (image, missing, placement);
 
     validArea.add (missing);
     validArea.consolidate();
 }
 
-void ScreenImageCache::drawOwner (juce::Graphics& g)
+void ScreenImageCache::drawInto (juce::Image& target, const juce::RectangleList<int>& area,
+                                 const juce::AffineTransform& transform)
 {
+    juce::Graphics g (target);
+    g.reduceClipRegion (area);
+    g.addTransform (transform);
     owner.paintEntireComponent (g, false);
 }
 

@@ -25,8 +25,11 @@ public:
     void releaseResources() override;
 
 protected:
-    /** Draws the owner as the framework would, within the graphics' clip. */
-    virtual void drawOwner (juce::Graphics&);
+    /** Draws the owner into the image within an area of the image's pixels, which are clear
+        there; the placement takes the owner's coordinates into the image. By default the owner
+        is drawn as the framework paints it.
+    */
+    virtual void drawInto (juce::Image&, const juce::RectangleList<int>& area, const juce::AffineTransform& placement);
 
 private:
     juce::AffineTransform getTransformToWindow() const;

@@ -1,5 +1,7 @@
 #include "Preview.h"
 
+#include "core/ImageAlias.h"
+
 #include <unordered_set>
 #include <utility>
 
@@ -42,7 +44,11 @@ public:
     }
 
 protected:
-    void drawOwner (juce::Graphics& g) override { preview.paintButtons (g); }
+    void drawInto (juce::Image& target, const juce::RectangleList<int>& area,
+                   const juce::AffineTransform& transform) override
+    {
+        preview.drawSlices (target, area, transform);
+    }
 
 private:
     static constexpr int maximumAreas = 256;
@@ -51,6 +57,13 @@ private:
     bool isGathering = false;
     juce::RectangleList<int> gathered;
 };
+
+//==============================================================================
+namespace
+{
+    // Below this, a band costs more to hand to another thread than to draw.
+    constexpr int minimumBandPixels = 65536;
+}
 
 //==============================================================================
 Preview::Preview (ProjectController& controllerToShow) : controller (controllerToShow)
@@ -122,29 +135,57 @@ void Preview::setupChanged()
     stepChanged();
 }
 
-void Preview::paintButtons (juce::Graphics& g) const
+void Preview::drawSlices (juce::Image& image, const juce::RectangleList<int>& area,
+                          const juce::AffineTransform& placement)
 {
-    // As the framework paints the children, the lowest first, but without asking the renderer
+    const auto looks = takeLooks (area.getBounds().toFloat().transformedBy (placement.inverted()));
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readWrite);
+    const auto bounds = area.getBounds();
+    const auto numBands =
+        juce::jlimit (1, bandWorkers.getNumBands(), bounds.getWidth() * bounds.getHeight() / minimumBandPixels);
+
+    // Each band has its own graphics over its own rows; the looks were taken beforehand, as
+    // only the message thread may ask a button anything.
+    bandWorkers.run (
+        numBands,
+        [&] (int band)
+        {
+            const auto top = bounds.getY() + bounds.getHeight() * band / numBands;
+            const auto bottom = bounds.getY() + bounds.getHeight() * (band + 1) / numBands;
+            juce::RectangleList<int> rows (area);
+            rows.clipTo (juce::Rectangle<int> (bounds.getX(), top, bounds.getWidth(), bottom - top));
+
+            const auto alias = ImageAlias::create (pixels);
+            juce::Graphics g (alias);
+
+            if (! g.reduceClipRegion (rows))
+                return;
+
+            g.addTransform (placement);
+
+            for (const auto& [button, look] : looks)
+                button->drawSlice (g, look);
+        },
+        [] { return false; });
+}
+
+std::vector<std::pair<const SliceButton*, SliceButton::Look>> Preview::takeLooks (juce::Rectangle<float> area)
+{
+    // The lowest first, as the framework paints the children, but without asking the renderer
     // about each of thousands of buttons far from what is drawn. The preview itself draws nothing.
-    const auto area = g.getClipBounds();
+    std::vector<std::pair<const SliceButton*, SliceButton::Look>> looks;
+    juce::Image nowhere (juce::Image::ARGB, 1, 1, false);
+    juce::Graphics unused (nowhere);
 
-    for (auto* child : getChildren())
+    for (int i = buttons.size(); --i >= 0;)
     {
-        if (! child->isVisible() || ! child->getBoundsInParent().intersects (area))
-            continue;
+        auto* button = buttons.getUnchecked (i);
 
-        const juce::Graphics::ScopedSaveState saved (g);
-
-        if (child->isTransformed())
-            g.addTransform (child->getTransform());
-
-        g.setOrigin (child->getPosition());
-
-        if (auto* cached = child->getCachedComponentImage())
-            cached->paint (g);
-        else
-            child->paintEntireComponent (g, false);
+        if (button->isVisible() && button->getBoundsInParent().toFloat().intersects (area))
+            looks.emplace_back (button, button->takeLook (unused));
     }
+
+    return looks;
 }
 
 void Preview::changeButtons (const std::function<void()>& change)

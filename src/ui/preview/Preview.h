@@ -2,6 +2,7 @@
 
 #include "SliceButton.h"
 #include "controller/ProjectController.h"
+#include "core/BandWorkers.h"
 #include "core/SliceIds.h"
 #include "ui/canvas/ScreenImageCache.h"
 #include "ui/canvas/ZoomportComponent.h"
@@ -58,7 +59,8 @@ private:
     class RepaintGatherer;
 
     void removeButtons();
-    void paintButtons (juce::Graphics&) const;
+    void drawSlices (juce::Image&, const juce::RectangleList<int>& area, const juce::AffineTransform& placement);
+    std::vector<std::pair<const SliceButton*, SliceButton::Look>> takeLooks (juce::Rectangle<float> area);
     void changeButtons (const std::function<void()>& change);
     bool isPressed() const;
     void handleAsyncUpdate() override;
@@ -74,6 +76,7 @@ private:
     bool ghostsBeingSwitched = false;
     bool rebuildPending = false;
     RepaintGatherer* repaintGatherer = nullptr; // owned by the component
+    BandWorkers bandWorkers;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Preview)
 };

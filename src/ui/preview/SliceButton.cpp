@@ -3,6 +3,8 @@
 #include "style/Palette.h"
 #include "style/Typefaces.h"
 
+#include <mutex>
+
 namespace
 {
     constexpr float pressedInset = 0.01f;
@@ -61,11 +63,17 @@ bool SliceButton::isAxisAlignedRectangle() const
 
 void SliceButton::setGhost (bool isGhost)
 {
-    if (ghost != isGhost)
-    {
-        ghost = isGhost;
-        repaint();
-    }
+    if (ghost == isGhost)
+        return;
+
+    ghost = isGhost;
+
+    // Made here, not while drawing, where several threads may draw at once.
+    if (ghost && dashes.isEmpty())
+        juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
+            .createDashedStroke (dashes, fill, ghostDash, juce::numElementsInArray (ghostDash));
+
+    repaint();
 }
 
 void SliceButton::setShowCentre (bool shouldShow)
@@ -96,27 +104,48 @@ juce::Rectangle<float> SliceButton::getCentreDot (juce::Rectangle<float> area)
     return juce::Rectangle<float> (centreDiameter, centreDiameter).withCentre (area.getCentre());
 }
 
+SliceButton::Look SliceButton::takeLook (juce::Graphics& unused)
+{
+    const juce::ScopedValueSetter<bool> taking (takingLook, true);
+    paint (unused);
+    return takenLook;
+}
+
 void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDown)
 {
-    // Drawn in the preview's coordinates, within what the slice shows: its outline, and its
-    // centre dot while centres are shown. Clipping to that small area first also spares each
-    // fill the test against every piece of a clip region that the panels above cut up.
+    const Look look { getToggleState(), isHighlighted, isDown, ghost, showCentre };
+
+    if (takingLook)
+    {
+        takenLook = look;
+        return;
+    }
+
     g.setOrigin (-getPosition());
-    const auto shown = showCentre ? pathBounds.getUnion (getCentreDot (inner)) : pathBounds;
+    drawSlice (g, look);
+}
+
+void SliceButton::drawSlice (juce::Graphics& g, Look look) const
+{
+    // Within what the slice shows: its outline, and its centre dot while centres are shown.
+    // Clipping to that small area first also spares each fill the test against every piece of
+    // a clip region that the panels above cut up.
+    const auto shown = look.showCentre ? pathBounds.getUnion (getCentreDot (inner)) : pathBounds;
+    const juce::Graphics::ScopedSaveState saved (g);
 
     if (! g.reduceClipRegion (shown.getSmallestIntegerContainer()))
         return;
 
-    if (ghost)
+    if (look.ghost)
     {
         paintGhost (g);
         return;
     }
 
-    if (getToggleState())
-        g.setColour (isHighlighted ? Palette::peach : Palette::orange);
+    if (look.lit)
+        g.setColour (look.highlighted ? Palette::peach : Palette::orange);
     else
-        g.setColour (isHighlighted ? Palette::blueDark.brighter (hoverBrightening) : Palette::blueDark);
+        g.setColour (look.highlighted ? Palette::blueDark.brighter (hoverBrightening) : Palette::blueDark);
 
     // Most slices are rectangles, which need no edge table built from their outline.
     if (rectangle)
@@ -124,35 +153,35 @@ void SliceButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDow
     else
         g.fillPath (fill);
 
-    paintMarker (g, isHighlighted, isDown);
+    paintMarker (g, look);
 }
 
-void SliceButton::paintGhost (juce::Graphics& g)
+void SliceButton::paintGhost (juce::Graphics& g) const
 {
-    if (dashes.isEmpty())
-        juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
-            .createDashedStroke (dashes, fill, ghostDash, juce::numElementsInArray (ghostDash));
-
     g.setColour (Palette::blueDark);
     g.fillPath (dashes);
 }
 
-void SliceButton::paintMarker (juce::Graphics& g, bool isHighlighted, bool isDown)
+void SliceButton::paintMarker (juce::Graphics& g, Look look) const
 {
     auto marker = inner;
 
-    if (isDown)
+    if (look.down)
         marker = marker.reduced (marker.getWidth() * pressedInset, marker.getHeight() * pressedInset);
 
-    if (isHighlighted && marker.getWidth() > minimumLabelSide && marker.getHeight() > minimumLabelSide)
+    if (look.highlighted && marker.getWidth() > minimumLabelSide && marker.getHeight() > minimumLabelSide)
     {
+        // A typeface lays out and outlines its glyphs for one thread at a time.
+        static std::mutex textLock;
+        const std::lock_guard<std::mutex> oneAtATime (textLock);
+
         g.setColour (Palette::navy);
         g.setFont (Typefaces::getFont (labelHeight, juce::Font::bold));
         g.drawFittedText (slice.name, marker.toNearestInt(), juce::Justification::centred, 1);
     }
-    else if (showCentre)
+    else if (look.showCentre)
     {
-        g.setColour (getToggleState() ? Palette::orangeDark : Palette::orange);
+        g.setColour (look.lit ? Palette::orangeDark : Palette::orange);
         g.fillEllipse (getCentreDot (marker));
     }
 }

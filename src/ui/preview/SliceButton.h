@@ -34,14 +34,31 @@ public:
 
     bool hitTest (int x, int y) override;
 
+    /** How the slice is to be drawn at a moment. */
+    struct Look
+    {
+        bool lit = false, highlighted = false, down = false, ghost = false, showCentre = false;
+    };
+
+    /** The look the slice is to be drawn with now, taken as the framework's painting of a
+        button takes it, so that the button's own record of what was drawn stays true (a click
+        whose press was never drawn is flashed). The graphics are not drawn on.
+    */
+    Look takeLook (juce::Graphics& unused);
+
+    /** Draws the slice with a look, in the preview's coordinates. It reads only what stays
+        fixed for the button's life, so several threads may draw buttons at once.
+    */
+    void drawSlice (juce::Graphics&, Look) const;
+
 protected:
     void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
 
 private:
     bool isAxisAlignedRectangle() const;
     static juce::Rectangle<float> getCentreDot (juce::Rectangle<float> area);
-    void paintGhost (juce::Graphics&);
-    void paintMarker (juce::Graphics&, bool isHighlighted, bool isDown);
+    void paintGhost (juce::Graphics&) const;
+    void paintMarker (juce::Graphics&, Look) const;
 
     Slice slice;
     bool ghost = false;
@@ -51,8 +68,11 @@ private:
     juce::Rectangle<float> pathBounds, inner;
     juce::Rectangle<int> area;
     juce::Path fill;
-    juce::Path dashes; // made on the first paint as a ghost
+    juce::Path dashes; // made when the slice first becomes a ghost
     bool rectangle = false;
+
+    bool takingLook = false;
+    Look takenLook;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SliceButton)
 };

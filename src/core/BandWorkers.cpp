@@ -21,6 +21,15 @@ BandWorkers::BandWorkers() : helpers (juce::jmax (1, juce::SystemStats::getNumCp
 
 void BandWorkers::run (int numBands, const std::function<void (int)>& work, const std::function<bool()>& shouldStop)
 {
+    // A single band is not worth waking a helper for.
+    if (numBands == 1)
+    {
+        if (! shouldStop())
+            work (0);
+
+        return;
+    }
+
     std::atomic<int> nextBand { 0 };
 
     const std::function<void()> takeBands = [&]
