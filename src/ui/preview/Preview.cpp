@@ -1,5 +1,6 @@
 #include "Preview.h"
 
+#include "StackedOutlineRenderer.h"
 #include "core/ImageAlias.h"
 
 #include <unordered_set>
@@ -155,8 +156,8 @@ void Preview::drawSlices (juce::Image& image, const juce::RectangleList<int>& ar
             juce::RectangleList<int> rows (area);
             rows.clipTo (juce::Rectangle<int> (bounds.getX(), top, bounds.getWidth(), bottom - top));
 
-            const auto alias = ImageAlias::create (pixels);
-            juce::Graphics g (alias);
+            StackedOutlineRenderer renderer (ImageAlias::create (pixels), rows.getBounds());
+            juce::Graphics g (renderer);
 
             if (! g.reduceClipRegion (rows))
                 return;
