@@ -90,8 +90,8 @@ bool LinkedSetup::reload (CurrentHostSetup& current)
     noteRead ({ current.getRefusedFile(), current.getRefusal() });
     auto screensNode = data.getOrCreateChild (IDs::screens);
 
-    // The screens taken out are freed on the reading thread: for a large setup that is much of
-    // the work of a reload.
+    // The screens taken out, and those read that the document did not need, are freed on the
+    // reading thread: for a large setup that is much of the work of a reload.
     juce::Array<juce::ValueTree> previousNodes;
 
     for (const auto& node : screensNode)
@@ -99,13 +99,14 @@ bool LinkedSetup::reload (CurrentHostSetup& current)
 
     auto previousScreens = std::exchange (screens, std::nullopt);
 
-    if (! SetupLink::reload (screensNode, current))
+    if (! SetupLink::reload (screensNode, current, screenComparers))
     {
         screens = std::move (previousScreens);
         return false;
     }
 
-    hostSetupReader.release (std::make_pair (std::move (previousNodes), std::move (previousScreens)));
+    hostSetupReader.release (
+        std::make_tuple (std::move (previousNodes), current.takeScreenNodes(), std::move (previousScreens)));
 
     // The reading thread decoded the nodes before screens were switched off in them.
     auto decoded = current.takeStoredScreens();

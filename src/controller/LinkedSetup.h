@@ -77,6 +77,7 @@ private:
 
     // Last, so that no read is under way once the members it hands its result to are gone.
     BackgroundReader hostSetupReader;
+    BandWorkers screenComparers;
 
     JUCE_DECLARE_NON_COPYABLE (LinkedSetup)
 };

@@ -33,6 +33,10 @@ public:
         document hands it over: use them once. */
     const juce::Array<juce::ValueTree>& getScreenNodes() const noexcept { return nodes; }
 
+    /** The nodes, taken once, leaving none: those that a document did not take are freed
+        wherever the taker lets them go. */
+    juce::Array<juce::ValueTree> takeScreenNodes() { return std::move (nodes); }
+
     /** What the nodes decode to as they were read, as a document's screens are decoded; taken
         once, leaving none. */
     juce::Array<Screen> takeStoredScreens() { return std::move (stored); }

@@ -88,7 +88,7 @@ juce::File SetupLink::getReloadFolder (const juce::ValueTree& screens) const
     return hosts.getHostFolder (HostFolders::getVersionOf (screens[IDs::assFile].toString()));
 }
 
-bool SetupLink::reload (juce::ValueTree& screens, const CurrentHostSetup& current)
+bool SetupLink::reload (juce::ValueTree& screens, const CurrentHostSetup& current, BandWorkers& workers)
 {
     // A file caught while the host rewrites it is refused; taking that in would throw away the
     // document's screens and which of them the user switched off. The watcher reports the host's
@@ -103,16 +103,33 @@ bool SetupLink::reload (juce::ValueTree& screens, const CurrentHostSetup& curren
         return false;
 
     const auto switchedOff = getSwitchedOffScreens (screens);
-    screens.removeAllChildren (nullptr);
-    screens.removeAllProperties (nullptr);
+    auto nodes = current.getScreenNodes();
 
-    for (auto node : current.getScreenNodes())
-    {
+    for (auto& node : nodes)
         if (switchedOff.contains (NumberParser::toInt64 (node[IDs::uniqueId])))
             node.setProperty (IDs::enabled, false, nullptr);
 
-        screens.appendChild (node, nullptr);
-    }
+    // A screen the host left as it was keeps its node, and with it everything made from it
+    // since: telling thousands of nodes that they leave and join the document, and writing
+    // their text again, is most of the work of a reload. Comparing only reads both trees, so
+    // the screens are compared on all cores.
+    std::vector<char> kept ((size_t) nodes.size(), false);
+    const auto numOld = screens.getNumChildren();
+
+    workers.run (
+        nodes.size(),
+        [&] (int i) { kept[(size_t) i] = i < numOld && screens.getChild (i).isEquivalentTo (nodes.getReference (i)); },
+        [] { return false; });
+
+    for (int i = numOld; --i >= 0;)
+        if (i >= nodes.size() || ! kept[(size_t) i])
+            screens.removeChild (i, nullptr);
+
+    screens.removeAllProperties (nullptr);
+
+    for (int i = 0; i < nodes.size(); ++i)
+        if (! kept[(size_t) i])
+            screens.addChild (nodes.getReference (i), i, nullptr);
 
     setLink (screens, current.getFile(), current.getCompositionSize());
     return true;

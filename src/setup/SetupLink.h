@@ -2,6 +2,7 @@
 
 #include "CurrentHostSetup.h"
 #include "HostFolders.h"
+#include "core/BandWorkers.h"
 #include "core/Environment.h"
 
 /** The link between a document's `screens` node and the setup file its screens were copied
@@ -45,9 +46,10 @@ public:
     /** Replaces the node's screens with the setup the host uses now, read beforehand, when that is
         the linked one: the same file, or one sharing a screen id, as when the host moves between
         its preferences and a preset. Screens switched off in the document stay off. Returns false,
-        leaving the node alone, when the host's setup is another one or was refused.
+        leaving the node alone, when the host's setup is another one or was refused. A screen
+        that is the same as before keeps its node. The workers compare the screens.
     */
-    static bool reload (juce::ValueTree& screens, const CurrentHostSetup& current);
+    static bool reload (juce::ValueTree& screens, const CurrentHostSetup& current, BandWorkers& workers);
 
     /** The node's screens with all their slices, in document order. */
     static juce::Array<Screen> readScreens (const juce::ValueTree& screens);

@@ -560,3 +560,31 @@ TEST (SetupAchievementsTest, largeAndTinySetupsCountWhenTheirScreensOrSizeAreRea
         EXPECT_EQ (project.counted (c.achievement), c.counts);
     }
 }
+
+TEST_F (SetupLinkingTest, aReloadKeepsTheNodesOfScreensTheHostLeftAsTheyWereAndGivesTheDocumentALinkWouldGive)
+{
+    const auto preferences = HostFiles::writePreferences (7, setup ({ { 1, { 11 } }, { 2, { 21 } }, { 3, { 31 } } }));
+    link ({ preferences });
+    const auto before = getScreensNode (controller).createCopy();
+    juce::Array<juce::ValueTree> nodesBefore;
+
+    for (const auto& node : getScreensNode (controller))
+        nodesBefore.add (node);
+
+    // The host changes screen 2; the user has made a slice of screen 3 a ghost, which the host's
+    // setup undoes as before.
+    controller.setSliceEnabled (31, false, false);
+    rewrite (preferences, setup ({ { 1, { 11 } }, { 2, { 21, 22 } }, { 3, { 31 } } }));
+    tick();
+
+    const auto screens = getScreensNode (controller);
+    ASSERT_EQ (screens.getNumChildren(), 3);
+    EXPECT_EQ (screens.getChild (0), nodesBefore[0]) << "unchanged, so kept";
+    EXPECT_NE (screens.getChild (1), nodesBefore[1]);
+    EXPECT_NE (screens.getChild (2), nodesBefore[2]);
+
+    TestProject fresh;
+    fresh.controller.linkOutputSetup();
+    EXPECT_EQ (screens.toXmlString(), getScreensNode (fresh.controller).toXmlString());
+    EXPECT_NE (screens.toXmlString(), before.toXmlString());
+}

@@ -95,6 +95,7 @@ inline void expectLinkedAsToday (const juce::String& text, const juce::String& l
     EXPECT_EQ (linked.toXmlString(), today) << label;
 
     CurrentHostSetup current (hostFolder);
-    SetupLink::reload (linked, current);
+    BandWorkers workers;
+    SetupLink::reload (linked, current, workers);
     EXPECT_EQ (linked.toXmlString(), today) << label << ", reloaded";
 }
