@@ -8,16 +8,23 @@ namespace juce
     bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 }
 
+/** Handles every message waiting; true when there was one. */
+inline bool drainMessages()
+{
+    bool handled = false;
+
+    while (juce::dispatchNextMessageOnSystemQueue (true))
+        handled = true;
+
+    return handled;
+}
+
 /** Runs the message loop until it is idle, the window's pending repaints painted included. */
 inline void settle (juce::Component& window)
 {
     for (bool handled = true; handled;)
     {
-        handled = false;
-
-        while (juce::dispatchNextMessageOnSystemQueue (true))
-            handled = true;
-
+        handled = drainMessages();
         window.getPeer()->performAnyPendingRepaintsNow();
     }
 }

@@ -1,3 +1,4 @@
+#include "MessageLoop.h"
 #include "PreviewCanvas.h"
 #include "controller/ProjectController.h"
 #include "support/TemporaryHome.h"
@@ -40,6 +41,9 @@ namespace
             // No automatic save inside the measurement.
             controller.getDataManager().stopTimer();
         }
+
+        // What the measured changes left waiting is handled here, not in a later benchmark.
+        ~StageBrowserScene() { drainMessages(); }
 
         TemporaryHome home;
         TestProject project;
