@@ -6,19 +6,7 @@
 #include "support/TestProject.h"
 
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <pugixml.hpp>
-
-namespace
-{
-    // Waiting for the reader's thread takes none of it.
-    double messageThreadSeconds()
-    {
-        timespec now {};
-        clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-        return (double) now.tv_sec + (double) now.tv_nsec * 1.0e-9;
-    }
-}
 
 // What the watcher sets off when the host rewrites its setup: the setup of 100 screens of 50
 // slices read again on the reader's thread and taken into the document on the message thread,
@@ -40,10 +28,10 @@ static void setup_reload (benchmark::State& state)
     for (auto _ : state)
     {
         const auto reloadStart = std::chrono::steady_clock::now();
-        const auto messageStart = messageThreadSeconds();
+        const auto messageStart = threadSeconds();
         controller.reloadOutputSetup();
         controller.waitForSetupReload();
-        messageSeconds += messageThreadSeconds() - messageStart;
+        messageSeconds += threadSeconds() - messageStart;
         reloadSeconds += secondsSince (reloadStart);
 
         state.PauseTiming();

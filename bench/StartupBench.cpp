@@ -36,6 +36,7 @@ namespace
 static void startup_link (benchmark::State& state)
 {
     const ShowHome show;
+    double firstSaveSeconds = 0;
 
     for (auto _ : state)
     {
@@ -52,11 +53,17 @@ static void startup_link (benchmark::State& state)
             state.counters["slices"] = project.controller.getSliceCount();
             state.counters["sequences"] = project.controller.getLastSequenceIndex() + 1;
 
-            // What was saved on the way is no part of the next start.
+            // The first save after the start, a second later in the program: what it keeps the
+            // message thread busy with (taking the text to write) is reported apart. What was
+            // saved is no part of the next start.
+            const auto saveStart = threadSeconds();
             project.controller.getDataManager().saveNow();
+            firstSaveSeconds += threadSeconds() - saveStart;
             content.removeFromDesktop();
         }
     }
+
+    state.counters["first_save_message_thread_ms"] = 1000.0 * firstSaveSeconds / (double) state.iterations();
 }
 
 BENCHMARK (startup_link)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (3);

@@ -1,5 +1,7 @@
 #include "XmlTextWriter.h"
 
+#include "DoubleText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -112,6 +114,12 @@ namespace
             cursor = std::to_chars (start, start + maxDigits, value).ptr;
         }
 
+        void writeDouble (double value)
+        {
+            auto* start = reserve (DoubleText::maximumLength);
+            cursor = DoubleText::write (value, start);
+        }
+
         /** Writes the start of a block. The whole block is copied, and then partly overwritten:
             a copy of a size known beforehand takes a few moves, one of any size a loop. */
         template <size_t blockSize>
@@ -217,6 +225,8 @@ namespace
             out.writeInteger ((juce::int64) value);
         else if (value.isBool())
             out.write ((bool) value ? '1' : '0');
+        else if (value.isDouble())
+            out.writeDouble ((double) value);
         else
             writeEscaped (out, value.toString().toRawUTF8(), true);
     }
