@@ -26,6 +26,7 @@ public:
     juce::Point<float> getMousePosition() override { return {}; }
     bool isSpaceBarDown() override { return false; }
     bool announceAchievement (const juce::String&, const juce::String&) override { return false; }
+    void showBusy() override {}
 
     /** Writes the message, one line for each of its lines, and answers as if dismissed. */
     int askUser (const juce::String& title, const juce::String& message, const juce::StringArray&) override;

@@ -396,6 +396,8 @@ void ProjectController::newDocument()
     if (! letUnsavedChangesGo ("Discard Changes"))
         return;
 
+    // Freeing a show's document takes a while.
+    environment.showBusy();
     dataManager.newDocument();
     undoManager.clearUndoHistory();
     showDocument();

@@ -41,6 +41,10 @@ public:
         none of its windows is active, so that nobody would see it. */
     virtual bool announceAchievement (const juce::String& title, const juce::String& description) = 0;
 
+    /** Shows that the program is busy with what it does next, until the message loop runs
+        again: for work that may keep the window still for longer than a moment. */
+    virtual void showBusy() = 0;
+
     //==============================================================================
     /** Shows a message with a row of buttons and returns the index of the pressed one, in the
         order the texts were given; -1 when the message was dismissed or is already on screen. */

@@ -184,6 +184,8 @@ bool FileLess::loadDocument()
         return false;
     }
 
+    // A show's document takes a while to read, and the one it replaces to free.
+    environment.showBusy();
     const auto read = DocumentReader::read (*chosen);
 
     if (read.problem == DocumentReader::Problem::tooOld)

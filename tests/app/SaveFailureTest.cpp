@@ -161,11 +161,13 @@ TEST_F (SaveFailureTest, newAsksBeforeItDropsChangesThatCannotBeSaved)
     controller.newDocument();
     EXPECT_EQ (controller.getSequenceName(), "Unsaved") << "cancelled: the document stays";
     EXPECT_EQ (environment.questions.back().buttons, juce::StringArray ({ "Save As...", "Discard Changes", "Cancel" }));
+    EXPECT_EQ (environment.timesShownBusy, 0);
 
     environment.disk.setFreeBytes (std::nullopt);
     environment.answers = { 1 };
     controller.newDocument();
     EXPECT_EQ (controller.getSequenceName(), "Sequence 1");
+    EXPECT_EQ (environment.timesShownBusy, 1) << "busy while the old document goes";
 }
 
 TEST_F (SaveFailureTest, theAchievementStoreKeepsItsContentsOnAFullDisk)

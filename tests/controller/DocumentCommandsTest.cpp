@@ -149,6 +149,7 @@ TEST_F (DocumentCommandsTest, loadReadsTheChosenDocumentAndKeepsItsVersion)
     EXPECT_EQ (environment.chooserRequests[0].folder, programFolder());
     EXPECT_EQ (environment.chooserRequests[0].patterns, "*.xml");
     EXPECT_TRUE (environment.questions.empty());
+    EXPECT_EQ (environment.timesShownBusy, 1) << "busy once the file is chosen, while it is read";
 
     EXPECT_EQ (data.getDocumentFile(), chosen);
     EXPECT_EQ (lastUsedPath(), chosen.getFullPathName());
@@ -227,6 +228,7 @@ TEST_F (DocumentCommandsTest, cancelledChoosersChangeNothing)
 
     EXPECT_EQ (environment.chooserRequests.size(), 2u);
     EXPECT_TRUE (environment.questions.empty());
+    EXPECT_EQ (environment.timesShownBusy, 0);
     EXPECT_EQ (data.getDocumentFile(), show);
     EXPECT_EQ (firstSequenceName (data), "Kick");
     EXPECT_FALSE (data.isTimerRunning());

@@ -26,6 +26,7 @@ public:
     juce::Point<float> getMousePosition() override { return {}; }
     bool isSpaceBarDown() override { return false; }
     bool announceAchievement (const juce::String&, const juce::String&) override { return false; }
+    void showBusy() override {}
     int askUser (const juce::String&, const juce::String&, const juce::StringArray&) override { return -1; }
     SetupSource askSetupSource (bool) override { return SetupSource::none; }
 

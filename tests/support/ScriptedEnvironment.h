@@ -44,6 +44,7 @@ public:
     juce::int64 getMillisecondsNow() override { return now; }
     juce::Point<float> getMousePosition() override { return mousePosition; }
     bool isSpaceBarDown() override { return spaceBarDown; }
+    void showBusy() override { ++timesShownBusy; }
 
     bool announceAchievement (const juce::String& title, const juce::String& description) override
     {
@@ -98,6 +99,7 @@ public:
     juce::int64 now = 1600000000000;
     juce::Point<float> mousePosition;
     bool spaceBarDown = false;
+    int timesShownBusy = 0;
 
     bool windowActive = false;
     std::vector<Announcement> announced;

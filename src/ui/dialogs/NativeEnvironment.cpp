@@ -30,6 +30,12 @@ bool NativeEnvironment::announceAchievement (const juce::String& title, const ju
     return banners.show (title, description, juce::TopLevelWindow::getActiveTopLevelWindow());
 }
 
+void NativeEnvironment::showBusy()
+{
+    juce::MouseCursor::showWaitCursor();
+    juce::MessageManager::callAsync ([] { juce::MouseCursor::hideWaitCursor(); });
+}
+
 //==============================================================================
 int NativeEnvironment::askUser (const juce::String& title, const juce::String& message,
                                 const juce::StringArray& buttonTexts)

@@ -18,6 +18,7 @@ public:
     juce::Point<float> getMousePosition() override;
     bool isSpaceBarDown() override;
     bool announceAchievement (const juce::String& title, const juce::String& description) override;
+    void showBusy() override;
 
     int askUser (const juce::String& title, const juce::String& message, const juce::StringArray& buttonTexts) override;
     SetupSource askSetupSource (bool offerStageShow) override;
