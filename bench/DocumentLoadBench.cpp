@@ -15,7 +15,6 @@ namespace
         juce::ignoreUnused (written);
         return file.getFile();
     }
-
 }
 
 // Loading the reference document into a tree, as Load and the start do, beside pugixml's parse

@@ -136,8 +136,6 @@ namespace
         std::unordered_map<std::string_view, juce::Identifier> identifiers;
     };
 
-    // The framework's own reading, for files the fast reader refuses: it takes some that the fast
-    // reader leaves to it, and refuses the rest as it always has.
     // A file's document element starts a document of a readable version, or the problem.
     DocumentReader::Problem judgeDocumentElement (const juce::String& tagName, const juce::String& version)
     {
@@ -148,6 +146,8 @@ namespace
                                                            : DocumentReader::Problem::tooOld;
     }
 
+    // The framework's own reading, for files the fast reader refuses: it takes some that the fast
+    // reader leaves to it, and refuses the rest as it always has.
     DocumentReader::Result readWithFrameworkParser (const juce::File& file)
     {
         const auto element = XmlReader::parse (file);
