@@ -46,4 +46,8 @@ namespace IDs
     TORVEK_DECLARE_ID (type)
 
 #undef TORVEK_DECLARE_ID
+
+    /** A step's slices held as one value (see PackedSlices). Its name holds a space, which no
+        attribute name can, so no file can set it and no file shows it. */
+    inline const juce::Identifier packedSlices { "packed slices" };
 }

@@ -1,6 +1,7 @@
 #include "XmlTextWriter.h"
 
 #include "DoubleText.h"
+#include "PackedSlices.h"
 
 #include <algorithm>
 #include <array>
@@ -374,8 +375,9 @@ namespace
             }
 
             writeStartTag (tree, names, indentation);
+            const auto& packed = tree.getProperty (IDs::packedSlices);
 
-            if (tree.getNumChildren() == 0)
+            if (tree.getNumChildren() == 0 && PackedSlices::count (packed) == 0)
             {
                 out.write ("/>");
                 return;
@@ -383,7 +385,7 @@ namespace
 
             out.write ('>');
 
-            if (! writeChildren (tree, level + 1, indentation))
+            if (! writePackedSlices (packed, writeChildren (tree, level + 1, indentation), indentation))
                 writeLineStart (out, indentation);
 
             writeEndTag (std::string_view (names.type.text).substr (tagStart.size()));
@@ -397,7 +399,7 @@ namespace
             if (! writeProperties (tree, names, indentation))
             {
                 out.cutBackTo (attributesStart);
-                writeAttributesOf (*tree.createXml(), names.type.name, indentation);
+                writeAttributesOf (*withoutPackedSlices (tree).createXml(), names.type.name, indentation);
             }
         }
 
@@ -433,6 +435,31 @@ namespace
             return lastWasText;
         }
 
+        /** The elements packed slices stand for, after the children as the text after which the
+            first one comes. True when the last thing written is still that text. */
+        bool writePackedSlices (const juce::var& packed, bool afterText, int indentation)
+        {
+            static const auto sliceStart =
+                startTagText (bytesOf (IDs::slice.toString())) + attributeText (bytesOf (IDs::uniqueId.toString()));
+            constexpr std::string_view sliceEnd = "\"/>";
+
+            ids.clearQuick();
+            PackedSlices::appendTo (ids, packed);
+
+            for (auto id : ids)
+            {
+                if (! afterText)
+                    writeLineStart (out, indentation + spacesPerLevel);
+
+                afterText = false;
+                out.write (sliceStart);
+                out.writeInteger (id);
+                out.write (sliceEnd);
+            }
+
+            return afterText;
+        }
+
         /** Writes the attributes straight from the properties. False, with part of them
             written, for the rare trees where only the framework's conversion gives the right
             text: binary data, which becomes a base64 attribute whose name may meet another
@@ -460,6 +487,9 @@ namespace
                     value = &tree.getProperty (name.name);
                 }
 
+                if (name.name == IDs::packedSlices)
+                    continue;
+
                 const auto repeats = [&name] (const NameText& earlier) { return earlier.name == name.name; };
 
                 if (value->isBinaryData() || std::any_of (properties.begin(), properties.begin() + i, repeats))
@@ -471,6 +501,18 @@ namespace
             }
 
             return true;
+        }
+
+        /** The node with packed slices left out: they are no attribute. A copy keeps the
+            properties as they are, repeated names included. */
+        static juce::ValueTree withoutPackedSlices (const juce::ValueTree& tree)
+        {
+            if (! tree.hasProperty (IDs::packedSlices))
+                return tree;
+
+            auto copy = tree.createCopy();
+            copy.removeProperty (IDs::packedSlices, nullptr);
+            return copy;
         }
 
         void writeAttributesOf (const juce::XmlElement& xml, const juce::Identifier& type, int indentation)
@@ -487,6 +529,7 @@ namespace
 
         Output out;
         std::deque<Names> levels;
+        SliceIds ids;
     };
 }
 

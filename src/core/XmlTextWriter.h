@@ -17,13 +17,14 @@
     a base64 attribute read as binary data) go through the framework's own conversion. A node
     of empty type, which only code can make, is written as the framework writes a text
     element: the escaped text of its "text" property, on the line of what comes before and
-    after it.
+    after it. A step's packed slices (see PackedSlices) are written as the elements they stand
+    for, after its children, as if they were its last children.
 
     Pieces: writeElement writes any subtree on its own, writeStartTag and writeEndTag the lines
     around the children of an element that has children, so that a caller can keep the text of
     subtrees that did not change and join it to the rest. A piece is one or more whole lines
     without the line end after its last one: the line ends go between the pieces. For every
-    element e with children, none of them of empty type:
+    element e with children, none of them of empty type, and no packed slices:
 
         writeElement (e, depth) == writeStartTag (e, depth) + newLine
                                    + writeElement (child, depth + 1) + newLine  (each child in order)

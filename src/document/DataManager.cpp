@@ -1,5 +1,7 @@
 #include "DataManager.h"
 
+#include "core/PackedSlices.h"
+
 DataManager::DataManager (Environment& environmentToUse) : FileLess (environmentToUse) {}
 
 juce::String DataManager::getDefaultSequenceName (int index)
@@ -38,11 +40,14 @@ int DataManager::getLastStepIndex (const juce::ValueTree& sequence)
 
 SliceIds DataManager::getStepSlices (int sequence, int step) const
 {
+    const auto stepNode = getStep (getSequence (sequence), step);
     SliceIds ids;
 
-    for (const auto& slice : getStep (getSequence (sequence), step))
+    // A hand-edited step may hold nodes beside its packed slices; every child is read as a slice.
+    for (const auto& slice : stepNode)
         ids.add ((juce::int64) slice.getProperty (IDs::uniqueId, 0));
 
+    PackedSlices::appendTo (ids, stepNode[IDs::packedSlices]);
     return ids;
 }
 
@@ -55,7 +60,7 @@ juce::BigInteger DataManager::getStepsHoldingSlices (int sequence) const
     for (const auto& step : getSequence (sequence).getChildWithName (IDs::steps))
         if (const auto index = (int) step.getProperty (IDs::index, -1);
             juce::isPositiveAndNotGreaterThan (index, maxLastStep))
-            holding.setBit (index, step.getNumChildren() > 0);
+            holding.setBit (index, ! isEmptyStep (step));
 
     return holding;
 }
@@ -114,6 +119,7 @@ void DataManager::writeStep (int sequence, int step, const SliceIds& ids, juce::
     if (stepNode.isValid())
     {
         stepNode.removeAllChildren (undo);
+        stepNode.removeProperty (IDs::packedSlices, undo);
     }
     else
     {
@@ -128,12 +134,24 @@ void DataManager::writeStep (int sequence, int step, const SliceIds& ids, juce::
     if (getLastSequenceIndex() < sequence)
         getOrCreateChild (IDs::sequences).setProperty (IDs::last, sequence, undo);
 
-    for (auto id : ids)
+    writeSlices (stepNode, ids, undo);
+}
+
+// A node of another type, which a hand-edited file can give a step's place, keeps nodes: a file
+// read again packs the slices of steps only.
+void DataManager::writeSlices (juce::ValueTree& step, const SliceIds& ids, juce::UndoManager* undo)
+{
+    if (ids.isEmpty())
+        return;
+
+    if (step.hasType (IDs::step))
     {
-        juce::ValueTree slice (IDs::slice);
-        slice.setProperty (IDs::uniqueId, id, nullptr);
-        stepNode.appendChild (slice, undo);
+        step.setProperty (IDs::packedSlices, PackedSlices::pack (ids), undo);
+        return;
     }
+
+    for (auto id : ids)
+        step.appendChild (juce::ValueTree (IDs::slice, { { IDs::uniqueId, id } }), undo);
 }
 
 // True when the step already holds exactly these ids, or when they are none and the empty step
@@ -158,9 +176,13 @@ bool DataManager::writingChangesNothing (int sequence, int step, const SliceIds&
     return stepNode.isValid() ? holdsExactly (stepNode, ids) : ids.isEmpty();
 }
 
+// The ids either packed or as plain slice nodes, and nothing else.
 bool DataManager::holdsExactly (const juce::ValueTree& step, const SliceIds& ids)
 {
-    if (step.getNumChildren() != ids.size())
+    if (step.getNumChildren() == 0)
+        return step[IDs::packedSlices] == PackedSlices::pack (ids);
+
+    if (step.getNumChildren() != ids.size() || step.hasProperty (IDs::packedSlices))
         return false;
 
     for (int i = 0; i < ids.size(); ++i)
@@ -173,6 +195,11 @@ bool DataManager::holdsExactly (const juce::ValueTree& step, const SliceIds& ids
     }
 
     return true;
+}
+
+bool DataManager::isEmptyStep (const juce::ValueTree& step)
+{
+    return step.getNumChildren() == 0 && ! step.hasProperty (IDs::packedSlices);
 }
 
 void DataManager::writeLastStep (int sequence, int last, juce::UndoManager* undo)
@@ -210,7 +237,7 @@ void DataManager::pruneSteps (juce::ValueTree& steps, juce::UndoManager* undo)
     juce::Array<juce::ValueTree> unwanted;
 
     for (const auto& step : steps)
-        if (step.hasType (IDs::step) && (step.getNumChildren() == 0 || (int) step.getProperty (IDs::index, 0) > last))
+        if (step.hasType (IDs::step) && (isEmptyStep (step) || (int) step.getProperty (IDs::index, 0) > last))
             unwanted.add (step);
 
     for (auto& step : unwanted)

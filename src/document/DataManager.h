@@ -75,8 +75,10 @@ public:
 
 private:
     static juce::ValueTree findByIndex (const juce::ValueTree& parent, int index);
+    static void writeSlices (juce::ValueTree& step, const SliceIds& ids, juce::UndoManager* undo);
     bool writingChangesNothing (int sequence, int step, const SliceIds& ids) const;
     static bool holdsExactly (const juce::ValueTree& step, const SliceIds& ids);
+    static bool isEmptyStep (const juce::ValueTree& step);
     static void pruneSteps (juce::ValueTree& steps, juce::UndoManager* undo);
     static bool isDefaultSequence (const juce::ValueTree& sequence);
 

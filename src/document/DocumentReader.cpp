@@ -1,5 +1,6 @@
 #include "DocumentReader.h"
 
+#include "core/PackedSlices.h"
 #include "core/ParsedXmlFile.h"
 #include "core/XmlReader.h"
 
@@ -76,6 +77,9 @@ namespace
                 setProperty (tree, attribute);
             }
 
+            if (std::strcmp (element.name(), stepName) == 0 && packSlices (tree, element))
+                return true;
+
             for (auto child = element.first_child(); child; child = child.next_sibling())
             {
                 if (child.type() != pugi::node_element)
@@ -90,6 +94,54 @@ namespace
 
             return true;
         }
+
+        // A step whose children are all plain slices holds their ids packed, as
+        // PackedSlices::packSteps leaves it. False, with nothing set, for any other.
+        bool packSlices (juce::ValueTree& step, const pugi::xml_node& element)
+        {
+            ids.clearQuick();
+
+            for (auto child = element.first_child(); child; child = child.next_sibling())
+            {
+                if (child.type() != pugi::node_element)
+                    continue;
+
+                const auto attribute = child.first_attribute();
+
+                if (std::strcmp (child.name(), sliceName) != 0 || ! attribute || attribute.next_attribute()
+                    || std::strcmp (attribute.name(), uniqueIdName) != 0 || hasElementChild (child))
+                    return false;
+
+                const auto id = PackedSlices::parseId (attribute.value());
+
+                if (! id.has_value())
+                    return false;
+
+                ids.add (*id);
+            }
+
+            if (ids.isEmpty())
+                return false;
+
+            step.setProperty (IDs::packedSlices, PackedSlices::pack (ids), nullptr);
+            return true;
+        }
+
+        static bool hasElementChild (const pugi::xml_node& element)
+        {
+            for (auto child = element.first_child(); child; child = child.next_sibling())
+                if (child.type() == pugi::node_element)
+                    return true;
+
+            return false;
+        }
+
+        const juce::String stepText = IDs::step.toString(), sliceText = IDs::slice.toString(),
+                           uniqueIdText = IDs::uniqueId.toString();
+        const char* const stepName = stepText.toRawUTF8();
+        const char* const sliceName = sliceText.toRawUTF8();
+        const char* const uniqueIdName = uniqueIdText.toRawUTF8();
+        SliceIds ids;
 
         // Setting a property looks through those set before it.
         static constexpr int maxAttributes = 64;
@@ -162,6 +214,7 @@ namespace
             return { {}, problem };
 
         auto document = juce::ValueTree::fromXml (*element);
+        PackedSlices::packSteps (document);
         keepFirstOfRepeatedProperties (document);
         return { document, DocumentReader::Problem::none };
     }

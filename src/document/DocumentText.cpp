@@ -1,5 +1,6 @@
 #include "DocumentText.h"
 
+#include "core/PackedSlices.h"
 #include "core/XmlTextWriter.h"
 
 namespace
@@ -17,10 +18,11 @@ namespace
     }
 
     // The framework writes a child of empty type, a text node, on the line of its neighbours:
-    // such an element has no lines of its children to split into.
+    // such an element has no lines of its children to split into. Packed slices have no nodes
+    // to keep the text of.
     bool canSplit (const juce::ValueTree& element)
     {
-        if (element.getNumChildren() == 0)
+        if (element.getNumChildren() == 0 || element.hasProperty (IDs::packedSlices))
             return false;
 
         for (const auto& child : element)

@@ -1,4 +1,5 @@
 #include "core/XmlTextWriter.h"
+#include "support/Unpacked.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,43 @@ TEST (XmlTextWriterTest, documentsAreTheFrameworksTextByteForByte)
     {
         SCOPED_TRACE (c.what);
         EXPECT_TRUE (sameText (documentText (c.tree), frameworkText (c.tree)));
+    }
+}
+
+namespace
+{
+    Tree packed (Tree tree, const SliceIds& ids)
+    {
+        tree.setProperty (IDs::packedSlices, PackedSlices::pack (ids), nullptr);
+        return tree;
+    }
+}
+
+TEST (XmlTextWriterTest, packedSlicesAreWrittenAsTheElementsTheyStandFor)
+{
+    const SliceIds ids { 1612345678901, 0, -3, std::numeric_limits<juce::int64>::min() };
+    auto packedDocument = document (2, 3, 4);
+    PackedSlices::packSteps (packedDocument);
+
+    const struct
+    {
+        const char* what;
+        Tree tree;
+    } cases[] = {
+        { "a document of packed steps", packedDocument },
+        { "after the step's other children",
+          packed (withProperties ("step", { { "index", 1 } }, { Tree ("a") }), ids) },
+        { "the first on the line of text before it", packed (withProperties ("step", {}, { text ("t") }), ids) },
+        { "a step whose attributes only the framework converts",
+          packed (fromFile (R"(<step x="1" x="2" base64:b="AQI="/>)"), ids) },
+        { "none packed", packed (Tree ("step"), {}) },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto root = withProperties ("Torvek", {}, { c.tree.createCopy() });
+        EXPECT_TRUE (sameText (documentText (root), frameworkText (unpacked (root))));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "document/DataManager.h"
+#include "core/PackedSlices.h"
 #include "support/ScriptedEnvironment.h"
 
 #include "support/JucePrinters.h"
@@ -117,4 +118,52 @@ TEST (DataManagerTest, aNameTypedBackToItsDefaultMakesTheSequenceDefault)
 
     EXPECT_FALSE (data.getSequence (2).isValid());
     EXPECT_TRUE (data.getSequence (3).isValid()) << "the name must match its own index";
+}
+
+TEST (DataManagerTest, aStepsSlicesAreReadFromItsNodesAndItsPackedIdsAndWrittenPacked)
+{
+    ScriptedEnvironment environment;
+    DataManager data { environment };
+    load (data, R"(<Torvek><sequences last="15"><sequence index="0" name="Mine"><steps last="15">
+                     <step index="0"><slice uniqueId="1" enabled="0"/><slice uniqueId="2"/></step>
+                     <step index="1"/>
+                     <beat index="2"/>
+                   </steps></sequence></sequences></Torvek>)");
+
+    auto handEdited = DataManager::getStep (data.getSequence (0), 0);
+    handEdited.setProperty (IDs::packedSlices, PackedSlices::pack ({ 3, 4 }), nullptr);
+    const auto before = handEdited.createCopy();
+    EXPECT_EQ (data.getStepSlices (0, 0), SliceIds ({ 1, 2, 3, 4 }));
+    EXPECT_EQ (data.getStepsHoldingSlices (0), juce::BigInteger (0b01));
+
+    juce::UndoManager undo;
+    data.writeStep (0, 0, { 7 }, &undo);
+    undo.beginNewTransaction();
+    data.writeStep (0, 1, { 5, 6 }, &undo);
+    undo.beginNewTransaction();
+
+    EXPECT_EQ (data.getStepSlices (0, 0), SliceIds ({ 7 }));
+    EXPECT_EQ (handEdited.getNumChildren(), 0) << "the nodes go with the rest of the old slices";
+    EXPECT_EQ (data.getStepSlices (0, 1), SliceIds ({ 5, 6 }));
+    EXPECT_EQ (data.getStepsHoldingSlices (0), juce::BigInteger (0b11));
+
+    data.writeStep (0, 1, { 5, 6 }, &undo);
+    EXPECT_EQ (undo.getNumActionsInCurrentTransaction(), 0) << "nothing written";
+
+    undo.undo();
+    undo.undo();
+    EXPECT_TRUE (handEdited.isEquivalentTo (before));
+    EXPECT_EQ (data.getStepSlices (0, 1), SliceIds());
+
+    data.writeStep (0, 0, {}, nullptr);
+    EXPECT_EQ (data.getStepsHoldingSlices (0), juce::BigInteger());
+    data.prune (nullptr);
+    EXPECT_FALSE (DataManager::getStep (data.getSequence (0), 0).isValid()) << "emptied, so pruned";
+
+    // Read back from its file, a node of another type would not be packed again.
+    data.writeStep (0, 2, { 8 }, nullptr);
+    const auto other = DataManager::getStep (data.getSequence (0), 2);
+    EXPECT_EQ (other.getNumChildren(), 1);
+    EXPECT_FALSE (other.hasProperty (IDs::packedSlices));
+    EXPECT_EQ (data.getStepSlices (0, 2), SliceIds ({ 8 }));
 }

@@ -1,5 +1,7 @@
 #include "document/DocumentReader.h"
+#include "core/PackedSlices.h"
 #include "core/XmlReader.h"
+#include "core/XmlTextWriter.h"
 
 #include "support/TemporaryXmlFile.h"
 
@@ -49,6 +51,19 @@ TEST (DocumentReaderTest, readsEveryDocumentAsTheFrameworksOwnReadingDoes)
         "<!-- made by hand --><?app x?><!DOCTYPE Torvek><Torvek version=\"3.2.3\">text<![CDATA[<b>]]><a/>more<!-- c --></Torvek>",
         "<Torvek version=\"3.2.3\"><blob base64:data=\"AQID\" base64:bad=\"***\"/></Torvek>",
         manyAttributes (100),
+        "<Torvek version=\"3.2.3\"><steps><step index=\"0\"><slice uniqueId=\"-5\">text</slice>"
+        "<slice uniqueId=\"9223372036854775807\"/></step><step index=\"1\"><slice uniqueId=\"007\"/></step>"
+        "<step><slice uniqueId=\"1\" enabled=\"0\"/></step><step><slice uniqueId=\"1\"><a/></slice></step>"
+        "<step><slice uniqueId=\"1\"/><b/></step>"
+        "<step/></steps></Torvek>",
+        manyAttributes (100).replace ("/></Torvek>", "><step><slice uniqueId=\"1\"/></step></sequences></Torvek>"),
+    };
+
+    const auto writtenText = [] (const juce::ValueTree& document)
+    {
+        std::string text;
+        XmlTextWriter::writeDocument (document, text);
+        return text;
     };
 
     for (const auto& text : documents)
@@ -57,8 +72,12 @@ TEST (DocumentReaderTest, readsEveryDocumentAsTheFrameworksOwnReadingDoes)
         const auto read = DocumentReader::read (file.getFile());
         ASSERT_EQ (read.problem, DocumentReader::Problem::none) << text;
 
-        const auto expected = juce::ValueTree::fromXml (*XmlReader::parse (file.getFile()));
-        EXPECT_EQ (read.document.toXmlString(), expected.toXmlString()) << text;
+        const auto framework = juce::ValueTree::fromXml (*XmlReader::parse (file.getFile()));
+        EXPECT_EQ (writtenText (read.document), writtenText (framework)) << text;
+
+        // Steps of plain slices are packed, whichever parser read them.
+        auto expected = framework.createCopy();
+        PackedSlices::packSteps (expected);
         EXPECT_TRUE (read.document.isEquivalentTo (expected)) << text;
     }
 }

@@ -1,6 +1,7 @@
 #include "document/DocumentText.h"
 
 #include "core/IDs.h"
+#include "support/Unpacked.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST (DocumentTextTest, aSnapshotAfterAnyEditIsTheWholeNewText)
     {
         auto element = anyElement();
         auto parent = element.getParent();
-        const auto kind = random.nextInt (6);
+        const auto kind = random.nextInt (7);
         undo.beginNewTransaction();
 
         if (kind == 0)
@@ -147,11 +148,13 @@ TEST (DocumentTextTest, aSnapshotAfterAnyEditIsTheWholeNewText)
             parent.moveChild (parent.indexOf (element), random.nextInt (parent.getNumChildren()), &undo);
         else if (kind == 4)
             undo.undo();
+        else if (kind == 5)
+            element.setProperty (IDs::packedSlices, PackedSlices::pack ({ edit, 1 }), &undo);
         else
             undo.redo();
 
         SCOPED_TRACE ("edit " + std::to_string (edit) + " of kind " + std::to_string (kind));
-        ASSERT_TRUE (sameText (text.snapshot(), frameworkText (document)));
+        ASSERT_TRUE (sameText (text.snapshot(), frameworkText (unpacked (document))));
     }
 }
 

@@ -41,6 +41,7 @@ namespace DocumentEdits
         }
 
         step.removeAllChildren (nullptr);
+        step.removeProperty (IDs::packedSlices, nullptr);
 
         for (auto id : ids)
             step.appendChild (juce::ValueTree (IDs::slice).setProperty (IDs::uniqueId, id, nullptr), nullptr);

@@ -1,0 +1,89 @@
+#include "PackedSlices.h"
+
+juce::var PackedSlices::pack (const SliceIds& ids)
+{
+    if (ids.isEmpty())
+        return {};
+
+    return juce::MemoryBlock (ids.begin(), (size_t) ids.size() * sizeof (juce::int64));
+}
+
+void PackedSlices::appendTo (SliceIds& ids, const juce::var& packed)
+{
+    if (const auto* block = packed.getBinaryData())
+    {
+        const auto first = ids.size();
+        ids.resize (first + count (packed));
+        std::memcpy (ids.begin() + first, block->getData(), (size_t) count (packed) * sizeof (juce::int64));
+    }
+}
+
+int PackedSlices::count (const juce::var& packed)
+{
+    const auto* block = packed.getBinaryData();
+    return block != nullptr ? (int) (block->getSize() / sizeof (juce::int64)) : 0;
+}
+
+std::optional<juce::int64> PackedSlices::parseId (const char* text)
+{
+    const auto negative = *text == '-';
+    const auto* digits = text + (negative ? 1 : 0);
+
+    if (*digits == '0')
+        return digits[1] == 0 && ! negative ? std::optional<juce::int64> (0) : std::nullopt;
+
+    // Nineteen digits fit in 64 bits without a sign; the range is checked once at the end.
+    constexpr int maxDigits = 19;
+    juce::uint64 magnitude = 0;
+    int numDigits = 0;
+
+    for (; digits[numDigits] >= '0' && digits[numDigits] <= '9'; ++numDigits)
+    {
+        if (numDigits == maxDigits)
+            return {};
+
+        magnitude = magnitude * 10 + (juce::uint64) (digits[numDigits] - '0');
+    }
+
+    const auto limit = (juce::uint64) std::numeric_limits<juce::int64>::max() + (negative ? 1 : 0);
+
+    if (numDigits == 0 || digits[numDigits] != 0 || magnitude > limit)
+        return {};
+
+    return negative ? (juce::int64) (0 - magnitude) : (juce::int64) magnitude;
+}
+
+bool PackedSlices::isPlainSlice (const juce::ValueTree& node)
+{
+    if (! node.hasType (IDs::slice) || node.getNumChildren() != 0 || node.getNumProperties() != 1)
+        return false;
+
+    const auto& id = node[IDs::uniqueId];
+
+    if (id.isInt() || id.isInt64())
+        return true;
+
+    return id.isString() && parseId (id.toString().toRawUTF8()).has_value();
+}
+
+void PackedSlices::packSteps (juce::ValueTree& tree)
+{
+    for (auto child : tree)
+        packSteps (child);
+
+    if (! tree.hasType (IDs::step) || tree.getNumChildren() == 0 || tree.hasProperty (IDs::packedSlices))
+        return;
+
+    SliceIds ids;
+
+    for (const auto& slice : tree)
+    {
+        if (! isPlainSlice (slice))
+            return;
+
+        ids.add ((juce::int64) slice[IDs::uniqueId]);
+    }
+
+    tree.removeAllChildren (nullptr);
+    tree.setProperty (IDs::packedSlices, pack (ids), nullptr);
+}
