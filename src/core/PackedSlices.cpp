@@ -28,26 +28,29 @@ std::optional<juce::int64> PackedSlices::parseId (const char* text)
 {
     const auto negative = *text == '-';
     const auto* digits = text + (negative ? 1 : 0);
+    const auto digit = [digits] (int i) { return (juce::uint64) (digits[i] - '0'); };
 
-    if (*digits == '0')
-        return digits[1] == 0 && ! negative ? std::optional<juce::int64> (0) : std::nullopt;
-
-    // Nineteen digits fit in 64 bits without a sign; the range is checked once at the end.
-    constexpr int maxDigits = 19;
-    juce::uint64 magnitude = 0;
     int numDigits = 0;
 
-    for (; digits[numDigits] >= '0' && digits[numDigits] <= '9'; ++numDigits)
-    {
-        if (numDigits == maxDigits)
-            return {};
+    while (digits[numDigits] >= '0' && digits[numDigits] <= '9')
+        ++numDigits;
 
-        magnitude = magnitude * 10 + (juce::uint64) (digits[numDigits] - '0');
-    }
+    // Nineteen digits fit in 64 bits without a sign; the range is checked at the end.
+    constexpr int maxDigits = 19;
+
+    if (numDigits == 0 || numDigits > maxDigits || digits[numDigits] != 0
+        || (digits[0] == '0' && (numDigits > 1 || negative)))
+        return {};
+
+    // Two digits a step halve the chain of multiplications that each waits for the last.
+    auto magnitude = numDigits % 2 == 0 ? 0 : digit (0);
+
+    for (auto i = numDigits % 2; i < numDigits; i += 2)
+        magnitude = magnitude * 100 + digit (i) * 10 + digit (i + 1);
 
     const auto limit = (juce::uint64) std::numeric_limits<juce::int64>::max() + (negative ? 1 : 0);
 
-    if (numDigits == 0 || digits[numDigits] != 0 || magnitude > limit)
+    if (magnitude > limit)
         return {};
 
     return negative ? (juce::int64) (0 - magnitude) : (juce::int64) magnitude;

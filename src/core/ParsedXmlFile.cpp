@@ -67,27 +67,45 @@ namespace
         }
     };
 
-    // Walks the tree without recursion, down to the first element nested deeper than the limit
-    // or read otherwise by the framework's parser. The walk is the cost: it asks each node no
-    // more than it must.
-    XmlRefusal prepareTree (const pugi::xml_node& document, FrameworkReading reading)
+    // Finds an element nested deeper than the limit. pugixml's own walk costs a call a node
+    // where one through the library's interface costs several.
+    class DepthWalker : public pugi::xml_tree_walker
     {
-        const auto checkEveryNode = reading.checkNames || reading.checkReferences;
+    public:
+        // The walk's depth counts from 0 for the document element, the limit from 1.
+        bool for_each (pugi::xml_node& node) override
+        {
+            tooDeep = depth() >= XmlLimits::maxDepth && node.type() == pugi::node_element;
+            return ! tooDeep;
+        }
+
+        bool tooDeep = false;
+    };
+
+    // Walks the tree without recursion, down to the first element nested deeper than the limit
+    // or read otherwise by the framework's parser; only nesting needs checking in a file of
+    // ASCII without references.
+    XmlRefusal prepareTree (pugi::xml_document& document, FrameworkReading reading)
+    {
+        if (! reading.checkNames && ! reading.checkReferences)
+        {
+            DepthWalker walker;
+            document.traverse (walker);
+            return walker.tooDeep ? XmlRefusal::tooDeep : XmlRefusal::none;
+        }
+
         auto node = document.first_child();
         int depth = 1;
 
         while (node)
         {
-            if (checkEveryNode || depth > XmlLimits::maxDepth)
-            {
-                const auto isElement = node.type() == pugi::node_element;
+            const auto isElement = node.type() == pugi::node_element;
 
-                if (isElement && depth > XmlLimits::maxDepth)
-                    return XmlRefusal::tooDeep;
+            if (isElement && depth > XmlLimits::maxDepth)
+                return XmlRefusal::tooDeep;
 
-                if (! (isElement ? reading.prepare (node) : reading.prepareText (node)))
-                    return XmlRefusal::notWellFormed;
-            }
+            if (! (isElement ? reading.prepare (node) : reading.prepareText (node)))
+                return XmlRefusal::notWellFormed;
 
             if (const auto child = node.first_child())
             {

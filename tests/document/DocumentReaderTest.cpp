@@ -57,6 +57,10 @@ TEST (DocumentReaderTest, readsEveryDocumentAsTheFrameworksOwnReadingDoes)
         "<step><slice uniqueId=\"1\"/><b/></step>"
         "<step/></steps></Torvek>",
         manyAttributes (100).replace ("/></Torvek>", "><step><slice uniqueId=\"1\"/></step></sequences></Torvek>"),
+        manyAttributes (100)
+            .replace ("<sequences", "<sequences><sequence index=\"0\"/><sequence")
+            .replace ("/></Torvek>",
+                      "><steps><step><slice uniqueId=\"1\"/></step></steps></sequence></sequences></Torvek>"),
     };
 
     const auto writtenText = [] (const juce::ValueTree& document)
