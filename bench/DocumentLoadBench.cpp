@@ -1,5 +1,6 @@
 #include "ReferenceDocument.h"
 #include "Stopwatch.h"
+#include "core/ParsedXmlFile.h"
 #include "document/DocumentReader.h"
 
 #include <benchmark/benchmark.h>
@@ -19,11 +20,12 @@ namespace
 
 // Loading the reference document into a tree, as Load and the start do, beside pugixml's parse
 // of the same file: "pugixml_ms", and "ratio" = load time / pugixml's; "free_ms" is the time
-// to free the loaded tree, which pugixml's time includes for its own.
+// to free the loaded tree, which pugixml's time includes for its own. "guarded_parse_ratio" is
+// the parse alone, with the checks every file from outside goes through, against pugixml's.
 static void document_load (benchmark::State& state)
 {
     const auto& file = getReferenceFile();
-    double loadSeconds = 0, freeSeconds = 0, pugixmlSeconds = 0;
+    double loadSeconds = 0, freeSeconds = 0, pugixmlSeconds = 0, guardedSeconds = 0;
 
     for (auto _ : state)
     {
@@ -45,6 +47,13 @@ static void document_load (benchmark::State& state)
             benchmark::DoNotOptimize (parsed.load_file (file.getFullPathName().toRawUTF8()));
         }
         pugixmlSeconds += secondsSince (parseStart);
+
+        const auto guardedStart = std::chrono::steady_clock::now();
+        {
+            const ParsedXmlFile parsed (file, ParsedXmlFile::Text::dropped);
+            benchmark::DoNotOptimize (parsed.getRoot());
+        }
+        guardedSeconds += secondsSince (guardedStart);
         state.ResumeTiming();
     }
 
@@ -52,6 +61,7 @@ static void document_load (benchmark::State& state)
     state.counters["free_ms"] = 1000.0 * freeSeconds / (double) state.iterations();
     state.counters["pugixml_ms"] = 1000.0 * pugixmlSeconds / (double) state.iterations();
     state.counters["ratio"] = loadSeconds / pugixmlSeconds;
+    state.counters["guarded_parse_ratio"] = guardedSeconds / pugixmlSeconds;
 }
 
 BENCHMARK (document_load)->Unit (benchmark::kMillisecond)->Iterations (3)->Repetitions (3)->ReportAggregatesOnly (true);

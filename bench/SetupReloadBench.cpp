@@ -1,6 +1,7 @@
 #include "HostSetupHome.h"
 #include "Stopwatch.h"
 #include "controller/ProjectController.h"
+#include "core/ParsedXmlFile.h"
 #include "support/HostSetupWriter.h"
 #include "support/TemporaryHome.h"
 #include "support/TestProject.h"
@@ -14,6 +15,8 @@
 // same run, pugixml's parse of the same file with its default options: "pugi_parse_ms", and
 // "ratio" = reload time / parse time. "message_thread_ms" is the time the message thread works
 // on a reload (its processor time: it is free while the reader's thread reads).
+// "guarded_parse_ratio" is the reader's parse alone, with the checks every file from outside
+// goes through, against pugixml's.
 static void setup_reload (benchmark::State& state)
 {
     TemporaryHome home;
@@ -23,7 +26,7 @@ static void setup_reload (benchmark::State& state)
 
     ProjectController& controller = project.controller;
     controller.linkOutputSetup();
-    double reloadSeconds = 0, parseSeconds = 0, messageSeconds = 0;
+    double reloadSeconds = 0, parseSeconds = 0, messageSeconds = 0, guardedSeconds = 0;
 
     for (auto _ : state)
     {
@@ -39,6 +42,13 @@ static void setup_reload (benchmark::State& state)
         pugi::xml_document document;
         benchmark::DoNotOptimize (document.load_file (preferences.getFullPathName().toRawUTF8()).status);
         parseSeconds += secondsSince (parseStart);
+
+        const auto guardedStart = std::chrono::steady_clock::now();
+        {
+            const ParsedXmlFile parsed (preferences, ParsedXmlFile::Text::dropped);
+            benchmark::DoNotOptimize (parsed.getRoot());
+        }
+        guardedSeconds += secondsSince (guardedStart);
         state.ResumeTiming();
     }
 
@@ -48,6 +58,7 @@ static void setup_reload (benchmark::State& state)
     state.counters["pugi_parse_ms"] = 1000.0 * parseSeconds / iterations;
     state.counters["message_thread_ms"] = 1000.0 * messageSeconds / iterations;
     state.counters["ratio"] = reloadSeconds / parseSeconds;
+    state.counters["guarded_parse_ratio"] = guardedSeconds / parseSeconds;
 }
 
 BENCHMARK (setup_reload)->Unit (benchmark::kMillisecond)->Repetitions (5)->ReportAggregatesOnly (true);
