@@ -1,5 +1,8 @@
 #include "PackedSlices.h"
 
+#include <cstring>
+#include <limits>
+
 juce::var PackedSlices::pack (const SliceIds& ids)
 {
     if (ids.isEmpty())

@@ -3,6 +3,8 @@
 #include "core/BandWorkers.h"
 #include "core/PackedSlices.h"
 
+#include <atomic>
+
 namespace
 {
     // Setting a property looks through those set before it.

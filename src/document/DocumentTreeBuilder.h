@@ -5,7 +5,9 @@
 #include <juce_data_structures/juce_data_structures.h>
 #include <pugixml.hpp>
 
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 /** Builds a document's tree from a file parsed by pugixml the way the framework builds it from
     its own parser's elements: element names become types, attributes become string properties

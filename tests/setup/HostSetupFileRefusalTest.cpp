@@ -51,6 +51,11 @@ TEST (HostSetupFileRefusalTest, refusesWhatNoRealSetupIsWithItsReason)
         { "nested as deep as the limit", nested (XmlLimits::maxDepth), XmlRefusal::none, false },
         { "nested one level deeper", nested (XmlLimits::maxDepth + 1), XmlRefusal::tooDeep, true },
         { "nested 300 deep in a setup", "<ScreenSetup>" + nested (299) + "</ScreenSetup>", XmlRefusal::tooDeep, true },
+        // A reference makes the parse check every node, nesting included.
+        { "a reference, nested as deep as the limit", "<a b=\"&amp;\">" + nested (XmlLimits::maxDepth - 1) + "</a>",
+          XmlRefusal::none, false },
+        { "a reference, nested one level deeper", "<a b=\"&amp;\">" + nested (XmlLimits::maxDepth) + "</a>",
+          XmlRefusal::tooDeep, true },
         { "an instruction in the document element", "<ScreenSetup><?pi data?></ScreenSetup>",
           XmlRefusal::processingInstruction, true },
         { "an instruction after it", "<ScreenSetup/><?pi?>", XmlRefusal::processingInstruction, true },
