@@ -3,6 +3,24 @@
 #include <cstring>
 #include <limits>
 
+namespace
+{
+    // A node the step's packed slices can stand in for: a slice with its id, as parseId reads
+    // it, and nothing else.
+    bool isPlainSlice (const juce::ValueTree& node)
+    {
+        if (! node.hasType (IDs::slice) || node.getNumChildren() != 0 || node.getNumProperties() != 1)
+            return false;
+
+        const auto& id = node[IDs::uniqueId];
+
+        if (id.isInt() || id.isInt64())
+            return true;
+
+        return id.isString() && PackedSlices::parseId (id.toString().toRawUTF8()).has_value();
+    }
+}
+
 juce::var PackedSlices::pack (const SliceIds& ids)
 {
     if (ids.isEmpty())
@@ -57,19 +75,6 @@ std::optional<juce::int64> PackedSlices::parseId (const char* text)
         return {};
 
     return negative ? (juce::int64) (0 - magnitude) : (juce::int64) magnitude;
-}
-
-bool PackedSlices::isPlainSlice (const juce::ValueTree& node)
-{
-    if (! node.hasType (IDs::slice) || node.getNumChildren() != 0 || node.getNumProperties() != 1)
-        return false;
-
-    const auto& id = node[IDs::uniqueId];
-
-    if (id.isInt() || id.isInt64())
-        return true;
-
-    return id.isString() && parseId (id.toString().toRawUTF8()).has_value();
 }
 
 void PackedSlices::packSteps (juce::ValueTree& tree)

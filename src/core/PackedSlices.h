@@ -30,10 +30,6 @@ struct PackedSlices
         without a sign or leading zero, or a minus before them, within 64 bits. */
     static std::optional<juce::int64> parseId (const char* text);
 
-    /** True for a node the step's slices can stand in for: a slice with its id, as parseId reads
-        it, and nothing else. */
-    static bool isPlainSlice (const juce::ValueTree& node);
-
     /** Packs every step of the tree whose children are all plain slices. */
     static void packSteps (juce::ValueTree& tree);
 };

@@ -48,28 +48,12 @@ juce::ValueTree DocumentTreeBuilder::build (const pugi::xml_node& root)
     juce::ValueTree tree (builder.getIdentifier (root.name()));
     std::vector<Branch> branches;
 
-    if (! builder.fillAttributes (tree, root))
-        return {};
-
-    // The root's children are filled here, and what lies below each of them joins it empty, to
+    // The root and its children are filled here; what lies below each child joins it empty, to
     // be filled at once: a node is filled after it joins, since joining tells every node below.
-    for (auto child = root.first_child(); child; child = child.next_sibling())
-    {
-        if (! isElement (child))
-            continue;
+    constexpr int levelsAboveBranches = 2;
 
-        auto childTree = builder.appendChild (tree, child);
-
-        if (! builder.fillAttributes (childTree, child))
-            return {};
-
-        if (builder.packSlices (childTree, child))
-            continue;
-
-        for (auto grandchild = child.first_child(); grandchild; grandchild = grandchild.next_sibling())
-            if (isElement (grandchild))
-                branches.push_back ({ builder.appendChild (childTree, grandchild), grandchild });
-    }
+    if (! builder.fill (tree, root, &branches, levelsAboveBranches))
+        return {};
 
     return fillAll (branches) ? tree : juce::ValueTree();
 }
@@ -105,7 +89,8 @@ bool DocumentTreeBuilder::fillAll (std::vector<Branch>& branches)
     return ! failed;
 }
 
-bool DocumentTreeBuilder::fill (juce::ValueTree& tree, const pugi::xml_node& element)
+bool DocumentTreeBuilder::fill (juce::ValueTree& tree, const pugi::xml_node& element, std::vector<Branch>* branches,
+                                int levelsAboveBranches)
 {
     if (! fillAttributes (tree, element))
         return false;
@@ -118,7 +103,11 @@ bool DocumentTreeBuilder::fill (juce::ValueTree& tree, const pugi::xml_node& ele
         if (! isElement (child))
             continue;
 
-        if (auto childTree = appendChild (tree, child); ! fill (childTree, child))
+        auto childTree = appendChild (tree, child);
+
+        if (branches != nullptr && levelsAboveBranches == 1)
+            branches->push_back ({ childTree, child });
+        else if (! fill (childTree, child, branches, levelsAboveBranches - 1))
             return false;
     }
 

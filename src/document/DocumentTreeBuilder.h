@@ -34,7 +34,10 @@ private:
     DocumentTreeBuilder() = default;
 
     static bool fillAll (std::vector<Branch>& branches);
-    bool fill (juce::ValueTree& tree, const pugi::xml_node& element);
+    /** Fills the node and what lies below it; given branches, the elements that many levels
+        below join empty and are listed there instead, to be filled later. */
+    bool fill (juce::ValueTree& tree, const pugi::xml_node& element, std::vector<Branch>* branches = nullptr,
+               int levelsAboveBranches = 0);
     bool fillAttributes (juce::ValueTree& tree, const pugi::xml_node& element);
     juce::ValueTree appendChild (juce::ValueTree& tree, const pugi::xml_node& child);
     bool packSlices (juce::ValueTree& step, const pugi::xml_node& element);
