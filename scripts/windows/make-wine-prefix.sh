@@ -7,7 +7,8 @@
 #     scripts/windows/make-wine-prefix.sh <wine folder>
 set -euo pipefail
 
-script="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+here=$(cd "$(dirname "$0")" && pwd)
+script="$here/$(basename "$0")"
 folder=$(realpath -m "${1:?"usage: $0 <wine folder>"}")
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/torvek/windows"
 
@@ -21,7 +22,7 @@ wine_in()
     local prefix=$1
     shift
     WINEPREFIX="$prefix" HOME="$folder/home" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" \
-        "$@" >/dev/null 2>&1
+        "$here/fixed-layout.sh" "$@" >/dev/null 2>&1
     WINEPREFIX="$prefix" timeout 120 wineserver -w
 }
 

@@ -6,6 +6,7 @@
 #     scripts/windows/wine-run.sh <wine folder> <program.exe> [arguments...]
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
 folder=$(realpath "${1:?"usage: $0 <wine folder> <program> [arguments...]"}")
 shift
 
@@ -13,4 +14,4 @@ shift
 
 export WINEPREFIX="$folder/prefix" HOME="$folder/home"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-exec wine "$@"
+exec "$here/fixed-layout.sh" wine "$@"
