@@ -7,8 +7,8 @@
 #     scripts/windows/fixed-layout.sh <command> [arguments...]
 set -euo pipefail
 
-if setarch "$(uname -m)" -R true 2>/dev/null; then
-    exec setarch "$(uname -m)" -R "$@"
+if setarch -R true 2>/dev/null; then
+    exec setarch -R "$@"
 fi
 
 exec "$@"
